@@ -1,0 +1,72 @@
+#include "app/preview.h"
+
+#include "app/cockpitpicture.h"
+#include "platform/windows.h"
+
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <QPainter>
+#include <stdexcept>
+
+namespace app {
+
+picturebox::picturebox(QWidget* parent)
+    : BorderedBox(parent, QStringLiteral("preview"), QFrame::Panel, QFrame::Sunken, 2) {
+    inner()->installEventFilter(this);
+}
+
+void picturebox::setPicture(const QImage& picture) {
+    picture_ = picture;
+    if (!picture.isNull())
+        resize(picture.size() + QSize(2 * lineWidth(), 2 * lineWidth()));
+    inner()->update();
+}
+
+bool picturebox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == inner() && event->type() == QEvent::Paint) {
+        QPainter painter(inner());
+        painter.drawImage(0, 0, picture_);
+        return true;
+    }
+    return BorderedBox::eventFilter(watched, event);
+}
+
+previewwindow::previewwindow(QMdiArea* area, QLabel* selecteditem) : QMdiSubWindow(area) {
+    setObjectName(QStringLiteral("preview"));
+    setWindowTitle(caption);
+    setWindowIcon(platform::programIcon());
+    setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowCloseButtonHint);
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    auto* client = new QWidget;
+    client->setFixedSize(clientsize);
+    picture_ = new picturebox(client);
+    picture_->move(0, 0);
+    picture_->setPicture(defaultcockpitpicture());
+    // Created bottom row first, so that the first row of the table lies on top.
+    items_.resize(itemtable.size());
+    for (std::size_t i = itemtable.size(); i-- > 0;)
+        items_[i] = new layoutitem(picture_->inner(), itemtable[i], selecteditem);
+    setWidget(client);
+    area->addSubWindow(this);
+    adjustSize();
+    setFixedSize(size());
+    move(0, 0);
+    show();
+}
+
+layoutitem& previewwindow::item(std::string_view name) const {
+    for (std::size_t i = 0; i < itemtable.size(); ++i)
+        if (itemtable[i].name == name)
+            return *items_[i];
+    throw std::out_of_range("no layout item named " + std::string(name));
+}
+
+void previewwindow::closeEvent(QCloseEvent* event) {
+    QMdiSubWindow::closeEvent(event);
+    if (event->isAccepted())
+        emit discarded();
+}
+
+} // namespace app

@@ -1,0 +1,68 @@
+#include "app/sizepanel.h"
+
+#include "app/mainwindow.h"
+#include "app/sizenumber.h"
+
+#include <QLabel>
+#include <stdexcept>
+#include <vector>
+
+namespace app {
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+// The panel's controls: its title, then per row (k = 1 to 11) the group label at (8, 40k - 16), "H :" at
+// (8, 40k), the height box at (32, 40k), "W :" at (80, 40k) and the width box at (104, 40k).
+std::vector<platform::ControlRow> panelcontrols() {
+    using platform::ControlKind;
+    std::vector<platform::ControlRow> rows{
+        {"Label3", ControlKind::label, "-------- SIZE ---------", 40, 8, 89, 17}};
+    for (const sizegroup& group : sizegroups) {
+        const int y = 40 * group.number;
+        const int hwidth = group.number <= 2 ? 57 : 17;
+        rows.push_back(
+            {group.labelcontrol, ControlKind::label, group.label, 8, y - 16, group.labelwidth, 17});
+        rows.push_back({group.heightlabel, ControlKind::label, "H :", 8, y, hwidth, 17});
+        rows.push_back({group.heightbox, ControlKind::textBox, "", 32, y, 41, 19});
+        rows.push_back({group.widthlabel, ControlKind::label, "W :", 80, y, 41, 17});
+        rows.push_back({group.widthbox, ControlKind::textBox, "", 104, y, 41, 19});
+    }
+    return rows;
+}
+
+} // namespace
+
+sizepanel::sizepanel(QWidget* parent, mainwindow& main)
+    : BorderedBox(parent, QStringLiteral("Picture2"), QFrame::Panel, QFrame::Raised, 1), main_(main) {
+    platform::placeControls(inner(), panelcontrols());
+    for (const sizegroup& group : sizegroups) {
+        for (const auto& [name, which] :
+             {std::pair{group.heightbox, dimension::height}, std::pair{group.widthbox, dimension::width}}) {
+            platform::TextBox& field = box(name);
+            field.setTypingLimit(typinglimit);
+            connect(&field, &platform::TextBox::changed, this,
+                    [this, &group, which = which] { applysize(group, which); });
+        }
+    }
+}
+
+platform::TextBox& sizepanel::box(std::string_view name) const {
+    auto* found = inner()->findChild<platform::TextBox*>(text(name));
+    if (!found)
+        throw std::out_of_range("no size box named " + std::string(name));
+    return *found;
+}
+
+void sizepanel::applysize(const sizegroup& group, dimension which) {
+    const auto size = sizenumber(box(which == dimension::height ? group.heightbox : group.widthbox).text());
+    if (!size)
+        return;
+    const itemproperty property = which == dimension::height ? itemproperty::height : itemproperty::width;
+    for (std::string_view name : group.items)
+        main_.preview().item(name).setValue(property, *size);
+}
+
+} // namespace app

@@ -1,0 +1,86 @@
+#include "platform/controls.h"
+
+#include "platform/textbox.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+
+namespace platform {
+namespace {
+
+QString text(std::string_view s) {
+    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+}
+
+QWidget* make(QWidget* parent, const ControlRow& row) {
+    switch (row.kind) {
+    case ControlKind::label:
+    case ControlKind::borderedLabel: {
+        auto* label = new QLabel(text(row.text), parent);
+        label->setAttribute(Qt::WA_TranslucentBackground);
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->setWordWrap(row.height > 20); // one-line labels are cut, not wrapped
+        if (row.kind == ControlKind::borderedLabel) {
+            label->setFrameShape(QFrame::Panel);
+            label->setFrameShadow(QFrame::Sunken);
+            label->setWordWrap(false);
+        }
+        return label;
+    }
+    case ControlKind::button:
+        return new QPushButton(text(row.text), parent);
+    case ControlKind::checkBox:
+        return new QCheckBox(text(row.text), parent);
+    case ControlKind::frame: {
+        auto* frame = new QGroupBox(text(row.text), parent);
+        // Positions in a frame count from the frame's own top-left corner, caption included.
+        auto* inner = new QWidget(frame);
+        inner->setObjectName(QStringLiteral("inner"));
+        inner->setGeometry(0, 0, row.width, row.height);
+        return frame;
+    }
+    case ControlKind::textBox: {
+        auto* box = new TextBox(parent);
+        box->setText(text(row.text));
+        return box;
+    }
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QWidget* innerArea(QWidget* frame) {
+    auto* inner = frame->findChild<QWidget*>(QStringLiteral("inner"), Qt::FindDirectChildrenOnly);
+    return inner ? inner : frame;
+}
+
+void placeControls(QWidget* window, std::span<const ControlRow> rows) {
+    for (const ControlRow& row : rows) {
+        QWidget* container = window;
+        if (!row.container.empty())
+            container = innerArea(window->findChild<QWidget*>(text(row.container)));
+        QWidget* control = make(container, row);
+        control->setObjectName(text(row.name));
+        control->setGeometry(row.x, row.y, row.width, row.height);
+    }
+}
+
+BorderedBox::BorderedBox(QWidget* parent, const QString& name, QFrame::Shape shape, QFrame::Shadow shadow,
+                         int lineWidth)
+    : QFrame(parent), inner_(new QWidget(this)) {
+    setObjectName(name);
+    setFrameShape(shape);
+    setFrameShadow(shadow);
+    setLineWidth(lineWidth);
+    inner_->setObjectName(QStringLiteral("inner"));
+}
+
+void BorderedBox::resizeEvent(QResizeEvent* event) {
+    QFrame::resizeEvent(event);
+    inner_->setGeometry(contentsRect());
+}
+
+} // namespace platform

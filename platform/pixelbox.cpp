@@ -1,0 +1,68 @@
+#include "platform/pixelbox.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace platform {
+namespace {
+
+// Places far beyond any picture are shown at the edge of what the toolkit can hold.
+int screenPixels(float value) {
+    constexpr float reach = 1e6f;
+    if (std::isnan(value))
+        return 0;
+    return static_cast<int>(std::lround(std::clamp(value, -reach, reach)));
+}
+
+} // namespace
+
+PixelBox::PixelBox(QWidget* parent) : QWidget(parent) {
+    setAutoFillBackground(true);
+}
+
+void PixelBox::setLeft(float left) {
+    left_ = left;
+    place();
+}
+
+void PixelBox::setTop(float top) {
+    top_ = top;
+    place();
+}
+
+bool PixelBox::setBoxWidth(float width) {
+    if (!(width >= 0))
+        return false;
+    width_ = width;
+    place();
+    return true;
+}
+
+bool PixelBox::setBoxHeight(float height) {
+    if (!(height >= 0))
+        return false;
+    height_ = height;
+    place();
+    return true;
+}
+
+QColor PixelBox::backColour() const {
+    return palette().color(QPalette::Window);
+}
+
+void PixelBox::setBackColour(const QColor& colour) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colour);
+    setPalette(p);
+}
+
+void PixelBox::place() {
+    setGeometry(screenPixels(left_), screenPixels(top_), screenPixels(width_), screenPixels(height_));
+}
+
+int buttonSum(Qt::MouseButtons buttons) {
+    return (buttons & Qt::LeftButton ? 1 : 0) + (buttons & Qt::RightButton ? 2 : 0) +
+           (buttons & Qt::MiddleButton ? 4 : 0);
+}
+
+} // namespace platform

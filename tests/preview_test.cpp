@@ -1,0 +1,148 @@
+#include "app/itemtable.h"
+#include "tests/support/editor.h"
+
+#include <QTest>
+#include <gtest/gtest.h>
+
+using app::itemproperty;
+using testing_support::makeeditor;
+using testing_support::sendmouse;
+
+namespace {
+
+struct PreviewTest : ::testing::Test {
+    std::unique_ptr<app::mainwindow> main = makeeditor();
+    app::previewwindow& preview = main->preview();
+    QWidget* picture = preview.picture().inner();
+
+    app::layoutitem& item(const char* name) { return preview.item(name); }
+    QString pointed(int x, int y) {
+        QWidget* at = picture->childAt(x, y);
+        return at ? at->objectName() : QString();
+    }
+};
+
+} // namespace
+
+TEST_F(PreviewTest, OpensWithTheDefaultsOfEveryItem) {
+    EXPECT_EQ(preview.windowTitle(), "Velkaro V 1.0    [Cockpit preview]");
+    EXPECT_EQ(preview.widget()->size(), QSize(644, 484));
+    EXPECT_EQ(preview.picture().geometry(), QRect(0, 0, 644, 484));
+    EXPECT_EQ(preview.picture().picture().size(), QSize(640, 480));
+    EXPECT_EQ(picture->geometry(), QRect(2, 2, 640, 480));
+    ASSERT_EQ(preview.items().size(), 41u);
+    for (const app::ItemDefault& row : app::itemtable) {
+        app::layoutitem& it = item(std::string(row.name).c_str());
+        EXPECT_EQ(it.left(), row.left);
+        EXPECT_EQ(it.top(), row.top);
+        EXPECT_EQ(it.boxWidth(), row.width);
+        EXPECT_EQ(it.boxHeight(), row.height);
+        EXPECT_EQ(it.caption().toStdString(), row.caption);
+        EXPECT_TRUE(it.isVisible());
+        EXPECT_EQ(it.cursor().shape(), Qt::CrossCursor);
+        if (row.kind == app::ItemKind::layout)
+            EXPECT_EQ(it.backColour(), QColor(255, 0, 0)) << row.name;
+        else
+            EXPECT_EQ(it.backColour(), picture->palette().color(QPalette::Window)) << row.name;
+    }
+}
+
+TEST_F(PreviewTest, MovingOverAnItemNamesItWithoutMovingIt) {
+    sendmouse(&item("gear"), QEvent::MouseMove, {4, 4}, Qt::NoButton);
+    EXPECT_EQ(main->selecteditem().text(), "Gear layout");
+    EXPECT_EQ(item("gear").left(), 208);
+    EXPECT_EQ(item("gear").top(), 72);
+}
+
+TEST_F(PreviewTest, OnlyTheLeftButtonAloneDrags) {
+    struct Case {
+        Qt::MouseButtons held;
+        Qt::KeyboardModifiers modifiers;
+        bool moves;
+    };
+    const Case cases[] = {
+        {Qt::LeftButton, Qt::NoModifier, true},
+        {Qt::LeftButton, Qt::ShiftModifier | Qt::ControlModifier, true},
+        {Qt::LeftButton | Qt::RightButton, Qt::NoModifier, false},
+        {Qt::RightButton, Qt::NoModifier, false},
+        {Qt::MiddleButton, Qt::NoModifier, false},
+        {Qt::LeftButton | Qt::MiddleButton, Qt::NoModifier, false},
+        {Qt::NoButton, Qt::NoModifier, false},
+    };
+    for (const Case& c : cases) {
+        app::layoutitem& rev = item("rev1");
+        rev.setLeft(240);
+        rev.setTop(280);
+        sendmouse(&rev, QEvent::MouseMove, {6, 3}, c.held, Qt::NoButton, c.modifiers);
+        EXPECT_EQ(rev.left(), c.moves ? 246 : 240) << int(c.held);
+        EXPECT_EQ(rev.top(), c.moves ? 283 : 280) << int(c.held);
+        EXPECT_EQ(main->selecteditem().text(), "Rev 1 LED");
+    }
+}
+
+TEST_F(PreviewTest, TheDraggedCornerFollowsThePointerPastThePictureEdges) {
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+    app::layoutitem& gear = item("gear");
+    QWindow* window = main->windowHandle();
+    const auto at = [&](QPoint inPicture) { return picture->mapTo(main.get(), inPicture); };
+    QTest::mousePress(window, Qt::LeftButton, {}, at({213, 75}));
+    EXPECT_EQ(gear.backColour(), QColor(0, 255, 0));
+    QTest::mouseMove(window, at({214, 75}));
+    EXPECT_EQ(gear.left(), 214);
+    EXPECT_EQ(gear.top(), 75);
+    // Beyond the left and top edges, over other items: the pressed zone alone follows.
+    QTest::mouseMove(window, at({-30, -20}));
+    EXPECT_EQ(gear.left(), -30);
+    EXPECT_EQ(gear.top(), -20);
+    QTest::mouseRelease(window, Qt::LeftButton, {}, at({-30, -20}));
+    EXPECT_EQ(gear.backColour(), QColor(255, 0, 0));
+    EXPECT_EQ(main->selecteditem().text(), "Gear layout");
+    EXPECT_EQ(item("suggear").left(), 0);
+}
+
+TEST_F(PreviewTest, PressingAnLedChangesNoColour) {
+    const QColor before = item("pit").backColour();
+    sendmouse(&item("pit"), QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    EXPECT_EQ(item("pit").backColour(), before);
+}
+
+TEST_F(PreviewTest, WhereItemsOverlapThePointerReachesTheUpperOne) {
+    EXPECT_EQ(pointed(460, 248), "help");
+    EXPECT_EQ(pointed(460, 249), "pitled");
+    EXPECT_EQ(pointed(550, 233), "help");
+    EXPECT_EQ(pointed(600, 232), "help");
+    EXPECT_EQ(pointed(600, 231), "cardamage");
+    EXPECT_EQ(pointed(305, 241), "actualgear");
+    EXPECT_EQ(pointed(100, 300), "");
+}
+
+TEST_F(PreviewTest, NegativeSizesAreRefusedAndZeroHidesTheItem) {
+    EXPECT_FALSE(item("gear").setValue(itemproperty::width, -1));
+    EXPECT_EQ(item("gear").boxWidth(), 209);
+    EXPECT_TRUE(item("gear").setValue(itemproperty::height, 0));
+    EXPECT_EQ(pointed(210, 73), "");
+    EXPECT_EQ(item("gear").left(), 208);
+}
+
+TEST_F(PreviewTest, ClosingForgetsTheLayoutAndTheNextUseHasTheDefaults) {
+    sendmouse(&item("hlp3"), QEvent::MouseMove, {1, 1}, Qt::LeftButton);
+    item("flag").setValue(itemproperty::height, 3);
+    item("flag").setVisible(false);
+    preview.picture().setPicture(QImage(320, 200, QImage::Format_RGB32));
+    preview.close();
+    EXPECT_EQ(main->openpreview(), nullptr);
+    EXPECT_EQ(main->selecteditem().text(), "Help 3 LED");
+
+    app::previewwindow& fresh = main->preview();
+    EXPECT_EQ(fresh.item("hlp3").left(), 488);
+    EXPECT_EQ(fresh.item("flag").boxHeight(), 45);
+    EXPECT_TRUE(fresh.item("flag").isVisible());
+    EXPECT_EQ(fresh.picture().picture().size(), QSize(640, 480));
+}
+
+TEST_F(PreviewTest, ThePictureBoxTakesTheSizeOfANewPicture) {
+    preview.picture().setPicture(QImage(320, 200, QImage::Format_RGB32));
+    EXPECT_EQ(preview.picture().size(), QSize(324, 204));
+    EXPECT_EQ(preview.widget()->size(), QSize(644, 484));
+    EXPECT_EQ(item("reaon").left(), 512);
+}

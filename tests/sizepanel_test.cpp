@@ -1,0 +1,133 @@
+#include "app/sizegroups.h"
+#include "app/sizenumber.h"
+#include "tests/support/editor.h"
+
+#include <QLabel>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using testing_support::makeeditor;
+
+TEST(SizeNumber, ReadsPlainDecimalsOnly) {
+    const std::pair<const char*, std::optional<float>> cases[] = {
+        {"12", 12.0f},         {"-5", -5.0f},         {"+7", 7.0f},           {" 25 ", 25.0f},
+        {"2.5", 2.5f},         {"0", 0.0f},           {"-0.75", -0.75f},      {"1000", 1000.0f},
+        {"", std::nullopt},    {"-", std::nullopt},   {"  ", std::nullopt},   {"1,5", std::nullopt},
+        {"1e3", std::nullopt}, {".5", std::nullopt},  {"5.", std::nullopt},   {"1 2", std::nullopt},
+        {"abc", std::nullopt}, {"--1", std::nullopt}, {"0x10", std::nullopt},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(app::sizenumber(text), expected) << '"' << text << '"';
+}
+
+namespace {
+
+struct SizePanelTest : ::testing::Test {
+    std::unique_ptr<app::mainwindow> main = makeeditor();
+    platform::TextBox& box(const char* name) { return main->sizebox(name); }
+    app::layoutitem& item(const char* name) { return main->preview().item(name); }
+};
+
+} // namespace
+
+TEST_F(SizePanelTest, RowsStandWhereTheyBelong) {
+    QWidget* panel = main->findChild<QWidget*>("Picture2");
+    EXPECT_EQ(panel->findChild<QLabel*>("Label3")->text(), "-------- SIZE ---------");
+    EXPECT_EQ(panel->findChild<QLabel*>("Label31")->text(), "Realisator view logo :");
+    EXPECT_EQ(panel->findChild<QLabel*>("Label31")->geometry(), QRect(8, 424, 137, 17));
+    EXPECT_EQ(box("h11").geometry(), QRect(32, 440, 41, 19));
+    EXPECT_EQ(box("w1").geometry(), QRect(104, 40, 41, 19));
+    EXPECT_EQ(panel->findChild<QLabel*>("Label13")->geometry(), QRect(8, 80, 57, 17));
+    for (const app::sizegroup& group : app::sizegroups) {
+        EXPECT_EQ(main->sizebox(group.heightbox).text(), "");
+        EXPECT_EQ(main->sizebox(group.widthbox).text(), "");
+    }
+}
+
+TEST_F(SizePanelTest, TypingAppliesEachTextAsItStands) {
+    main->preview();
+    QTest::keyClick(&box("h5"), Qt::Key_1);
+    EXPECT_EQ(item("war4").boxHeight(), 1);
+    QTest::keyClick(&box("h5"), Qt::Key_2);
+    EXPECT_EQ(item("war4").boxHeight(), 12);
+    QTest::keyClick(&box("h5"), Qt::Key_0);
+    for (std::string_view name : app::sizegroups[4].items) {
+        EXPECT_EQ(main->preview().item(name).boxHeight(), 120) << name;
+        EXPECT_EQ(main->preview().item(name).boxWidth(), name == "trm" ? 51 : 11) << name;
+    }
+    // A user types at most three characters.
+    QTest::keyClick(&box("h5"), Qt::Key_5);
+    EXPECT_EQ(box("h5").text(), "120");
+    // Emptying the box leaves the last size applied.
+    box("h5").selectAll();
+    QTest::keyClick(&box("h5"), Qt::Key_Delete);
+    EXPECT_EQ(item("trm").boxHeight(), 120);
+}
+
+TEST_F(SizePanelTest, AWidthBoxChangesOnlyTheWidthsOfItsGroup) {
+    main->preview();
+    box("w3").setText("40");
+    EXPECT_EQ(item("gear").boxWidth(), 40);
+    EXPECT_EQ(item("actualgear").boxWidth(), 40);
+    EXPECT_EQ(item("gear").boxHeight(), 28);
+    EXPECT_EQ(item("suggear").boxWidth(), 17);
+    EXPECT_EQ(item("gear").left(), 208);
+}
+
+TEST_F(SizePanelTest, WithThePreviewClosedANumberOpensItAndOnlyItsGroupIsSized) {
+    box("h1").setText("-");
+    EXPECT_EQ(main->openpreview(), nullptr);
+    box("w3").setText("30");
+    ASSERT_NE(main->openpreview(), nullptr);
+    EXPECT_EQ(item("gear").boxWidth(), 30);
+    EXPECT_EQ(item("difflevel").boxHeight(), 15);
+}
+
+TEST_F(SizePanelTest, ANegativeNumberOpensThePreviewAndChangesNoSize) {
+    box("h6").setText("-4");
+    ASSERT_NE(main->openpreview(), nullptr);
+    EXPECT_EQ(item("cardamage").boxHeight(), 41);
+    EXPECT_EQ(item("domageled").boxHeight(), 51);
+}
+
+TEST_F(SizePanelTest, ACodeSetTextIsHeldWholeAndApplied) {
+    box("w7").setText("12345");
+    EXPECT_EQ(box("w7").text(), "12345");
+    EXPECT_EQ(item("nombres").boxWidth(), 12345);
+    // Typing cannot make it longer; deleting shortens it as usual.
+    box("w7").setCursorPosition(5);
+    QTest::keyClick(&box("w7"), Qt::Key_9);
+    EXPECT_EQ(box("w7").text(), "12345");
+    QTest::keyClick(&box("w7"), Qt::Key_Backspace);
+    EXPECT_EQ(box("w7").text(), "1234");
+    EXPECT_EQ(item("nombres").boxWidth(), 1234);
+}
+
+TEST_F(SizePanelTest, SettingTheSameTextAppliesItAgain) {
+    box("h9").setText("20");
+    item("pitled").setValue(app::itemproperty::height, 3);
+    box("h9").setText("20");
+    EXPECT_EQ(item("pitled").boxHeight(), 20);
+}
+
+TEST_F(SizePanelTest, ItemsOutsideEveryGroupKeepTheirSize) {
+    for (const app::sizegroup& group : app::sizegroups) {
+        main->sizebox(group.heightbox).setText("7");
+        main->sizebox(group.widthbox).setText("8");
+    }
+    for (const char* name :
+         {"detail", "pit", "detail1", "detail2", "detail3", "hlp1", "hlp7", "incar", "type1"}) {
+        const auto& row = *std::find_if(app::itemtable.begin(), app::itemtable.end(),
+                                        [&](const auto& r) { return r.name == name; });
+        EXPECT_EQ(item(name).boxWidth(), row.width) << name;
+        EXPECT_EQ(item(name).boxHeight(), row.height) << name;
+    }
+    EXPECT_EQ(item("help").boxWidth(), 8);
+}
+
+TEST_F(SizePanelTest, DraggingChangesNoBox) {
+    box("h3").setText("30");
+    testing_support::sendmouse(&item("gear"), QEvent::MouseMove, {3, 3}, Qt::LeftButton);
+    EXPECT_EQ(box("h3").text(), "30");
+    EXPECT_EQ(box("w3").text(), "");
+}

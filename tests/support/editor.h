@@ -1,0 +1,17 @@
+#pragma once
+// A main window for tests, with the program's commands bound as at start, shown on the offscreen screen.
+#include "app/mainwindow.h"
+#include "tests/support/printers.h"
+
+#include <QMouseEvent>
+#include <memory>
+
+namespace testing_support {
+
+std::unique_ptr<app::mainwindow> makeeditor();
+
+// Sends a pointer event straight to a widget, position in the widget's own pixels.
+void sendmouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons held,
+               Qt::MouseButton button = Qt::NoButton, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+
+} // namespace testing_support

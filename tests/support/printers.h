@@ -1,0 +1,8 @@
+#pragma once
+// Readable Qt values in test failures.
+#include <QString>
+#include <ostream>
+
+inline void PrintTo(const QString& text, std::ostream* out) {
+    *out << '"' << text.toStdString() << '"';
+}
