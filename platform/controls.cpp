@@ -1,5 +1,8 @@
 #include "platform/controls.h"
 
+#include "platform/dirlist.h"
+#include "platform/drivelist.h"
+#include "platform/filelist.h"
 #include "platform/textbox.h"
 
 #include <QCheckBox>
@@ -45,6 +48,15 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
         auto* box = new TextBox(parent);
         box->setText(text(row.text));
         return box;
+    }
+    case ControlKind::driveList:
+        return new DriveList(parent);
+    case ControlKind::dirList:
+        return new DirList(parent);
+    case ControlKind::fileList: {
+        auto* list = new FileList(parent);
+        list->setPattern(text(row.text));
+        return list;
     }
     }
     return nullptr;

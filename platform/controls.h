@@ -13,8 +13,11 @@ enum class ControlKind {
     borderedLabel, // a caption with a single border
     button,
     checkBox,
-    frame,   // a titled frame that holds further controls
-    textBox, // a single-line text box (platform::TextBox)
+    frame,     // a titled frame that holds further controls
+    textBox,   // a single-line text box (platform::TextBox)
+    driveList, // platform::DriveList
+    dirList,   // platform::DirList
+    fileList,  // platform::FileList, its pattern as the row's text
 };
 
 struct ControlRow {

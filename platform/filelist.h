@@ -1,0 +1,41 @@
+#pragma once
+// A file list: the names of the files in its folder that match its pattern, without regard to case.
+// Folders are not listed. A click on a name (or moving onto one with the keys) raises `clicked`.
+#include <QListWidget>
+
+namespace platform {
+
+class FileList : public QListWidget {
+    Q_OBJECT
+  public:
+    explicit FileList(QWidget* parent = nullptr);
+
+    // Patterns separated by ";" ("*.bmp;*.jpg;*.gif"), each with "*" and "?" as wildcards.
+    QString pattern() const { return pattern_; }
+    void setPattern(const QString& pattern);
+
+    QString path() const { return path_; }
+    // Takes the folder and lists it afresh, with no file selected and no click raised. A folder that
+    // cannot be listed is still taken, shown empty, and its error number returned; otherwise 0.
+    int setPath(const QString& windowsPath);
+
+    // The selected file's name; empty when none is selected.
+    QString fileName() const;
+
+  signals:
+    void clicked();
+
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    int refresh();
+
+    QString pattern_ = QStringLiteral("*");
+    QString path_;
+};
+
+// Whether a name matches one of the patterns of a ";"-separated list, without regard to case.
+bool matchesPattern(const QString& name, const QString& patterns);
+
+} // namespace platform
