@@ -47,6 +47,7 @@ QString joinfile(const QString& folder, const QString& name, filejoin join);
 void pickfile(const platform::FileList& files, QLabel& field);
 // The same for the cockpit picture dialog, which adds no "\" after a drive's root, then shows the
 // picture that the box now names in the thumbnail, which keeps its picture when that cannot be loaded.
+// The thumbnail stretches what it shows when the dialog makes it so (QLabel::setScaledContents).
 void pickfile(const platform::FileList& files, platform::TextBox& lblpic, QLabel& image1);
 
 } // namespace app
