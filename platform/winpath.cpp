@@ -1,0 +1,274 @@
+#include "platform/winpath.h"
+
+#include <QStringDecoder>
+#include <QStringList>
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <pwd.h>
+#include <string_view>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool isAsciiLetter(char32_t c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+char lowerLetter(char32_t c) {
+    return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+}
+
+std::string prefixFolder() {
+    if (const char* prefix = std::getenv("WINEPREFIX"); prefix && *prefix)
+        return prefix;
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) {
+        const passwd* user = getpwuid(getuid());
+        home = user ? user->pw_dir : "";
+    }
+    return std::string(home) + "/.wine";
+}
+
+std::optional<std::string> linkTarget(const std::string& path) {
+    std::string target(PATH_MAX, '\0');
+    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
+    if (length <= 0 || static_cast<size_t>(length) >= target.size())
+        return std::nullopt;
+    target.resize(static_cast<size_t>(length));
+    return target;
+}
+
+std::string join(const std::string& folder, std::string_view name) {
+    std::string path = folder;
+    if (path.empty() || path.back() != '/')
+        path += '/';
+    return path.append(name);
+}
+
+// A host name as text; nothing when it is not valid UTF-8 (such a name has no Windows spelling).
+std::optional<QString> decodeName(std::string_view bytes) {
+    QStringDecoder decoder(QStringDecoder::Utf8,
+                           QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = decoder.decode(QByteArrayView(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    if (decoder.hasError())
+        return std::nullopt;
+    return text;
+}
+
+// The entry of a host folder that a Windows name stands for: the name itself when it exists, else the
+// first in byte order that equals it without regard to case.
+std::optional<std::string> matchName(const std::string& folder, const QString& name) {
+    const std::string written = name.toStdString();
+    struct stat status;
+    if (lstat(join(folder, written).c_str(), &status) == 0)
+        return written;
+    DIR* dir = opendir(folder.c_str());
+    if (!dir)
+        return std::nullopt;
+    std::optional<std::string> best;
+    while (const dirent* entry = readdir(dir)) {
+        const std::string_view host = entry->d_name;
+        if (best && host >= *best)
+            continue;
+        const std::optional<QString> text = decodeName(host);
+        if (text && QString::compare(*text, name, Qt::CaseInsensitive) == 0)
+            best = std::string(host);
+    }
+    closedir(dir);
+    return best;
+}
+
+// Applies the names of a Windows path onto a list: empty names and "." go, ".." climbs but never above
+// the root.
+void appendNames(std::vector<QString>& names, QStringView path) {
+    for (const QStringView name : path.tokenize(u'\\')) {
+        for (const QStringView part : name.tokenize(u'/')) {
+            if (part.isEmpty() || part == u".")
+                continue;
+            if (part == u"..") {
+                if (!names.empty())
+                    names.pop_back();
+            } else {
+                names.push_back(part.toString());
+            }
+        }
+    }
+}
+
+// The names of a host path, without the empty ones.
+std::vector<std::string_view> hostNames(std::string_view path) {
+    std::vector<std::string_view> names;
+    for (size_t start = 0; start < path.size();) {
+        const size_t end = std::min(path.find('/', start), path.size());
+        if (end > start)
+            names.push_back(path.substr(start, end - start));
+        start = end + 1;
+    }
+    return names;
+}
+
+// A host path with "." and ".." taken out by their text alone, for folders that realpath cannot reach.
+std::string lexicalPath(const std::string& path) {
+    std::string full = path;
+    char cwd[PATH_MAX];
+    if (!full.starts_with('/') && getcwd(cwd, sizeof cwd))
+        full = join(cwd, path);
+    std::vector<std::string_view> names;
+    for (const std::string_view name : hostNames(full)) {
+        if (name == "..") {
+            if (!names.empty())
+                names.pop_back();
+        } else if (name != ".") {
+            names.push_back(name);
+        }
+    }
+    std::string result;
+    for (const std::string_view name : names)
+        result.append("/").append(name);
+    return result.empty() ? "/" : result;
+}
+
+std::optional<std::string> realPath(const std::string& path) {
+    char* resolved = realpath(path.c_str(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    std::string result = resolved;
+    std::free(resolved);
+    return result;
+}
+
+// What follows a drive's root in a host path, or nothing when the path does not lie under it.
+std::optional<std::string_view> below(std::string_view path, std::string_view root) {
+    if (root == "/")
+        return path.substr(1);
+    if (!path.starts_with(root))
+        return std::nullopt;
+    if (path.size() == root.size())
+        return std::string_view();
+    if (path[root.size()] != '/')
+        return std::nullopt;
+    return path.substr(root.size() + 1);
+}
+
+} // namespace
+
+std::vector<Drive> drives() {
+    const std::string folder = prefixFolder() + "/dosdevices";
+    std::optional<std::string> roots[26];
+    if (DIR* dir = opendir(folder.c_str())) {
+        while (const dirent* entry = readdir(dir)) {
+            const std::string_view name = entry->d_name;
+            if (name.size() != 2 || name[1] != ':' || !isAsciiLetter(name[0]))
+                continue;
+            const std::optional<std::string> target = linkTarget(join(folder, name));
+            if (!target)
+                continue;
+            std::optional<std::string>& root = roots[lowerLetter(name[0]) - 'a'];
+            // Wine names its links in lower case; an upper-case twin only stands in for a missing one.
+            if (root && name[0] != lowerLetter(name[0]))
+                continue;
+            root = target->starts_with('/') ? *target : join(folder, *target);
+        }
+        closedir(dir);
+    }
+    if (!roots['z' - 'a'])
+        roots['z' - 'a'] = "/";
+    std::vector<Drive> result;
+    for (int index = 0; index < 26; ++index) {
+        if (roots[index])
+            result.push_back({static_cast<char>('a' + index), *roots[index]});
+    }
+    return result;
+}
+
+std::optional<std::string> hostPath(const QString& windowsPath) {
+    // A NUL would cut the host path short and name some other file.
+    if (windowsPath.isEmpty() || windowsPath.contains(QChar(0)))
+        return std::nullopt;
+    QStringView rest = windowsPath;
+    std::optional<char> letter;
+    if (rest.size() >= 2 && rest[1] == u':' && isAsciiLetter(rest[0].unicode())) {
+        letter = lowerLetter(rest[0].unicode());
+        rest = rest.mid(2);
+    }
+    const bool fromRoot = !rest.isEmpty() && (rest[0] == u'\\' || rest[0] == u'/');
+
+    // A path that does not name both drive and root takes what it lacks from the current folder; a
+    // drive-relative path ("C:x") starts at the drive's root unless the current folder is on that drive.
+    std::vector<QString> names;
+    if (!letter || !fromRoot) {
+        const QString current = currentFolder();
+        if (current.isEmpty() && !letter)
+            return std::nullopt;
+        if (!current.isEmpty()) {
+            const char currentLetter = lowerLetter(current[0].unicode());
+            if (!letter)
+                letter = currentLetter;
+            if (!fromRoot && *letter == currentLetter)
+                appendNames(names, QStringView(current).mid(3));
+        }
+    }
+    appendNames(names, rest);
+
+    std::optional<std::string> root;
+    for (const Drive& drive : drives()) {
+        if (drive.letter == *letter)
+            root = drive.root;
+    }
+    if (!root)
+        return std::nullopt;
+    std::string path = *root;
+    bool matching = true;
+    for (const QString& name : names) {
+        std::optional<std::string> host = matching ? matchName(path, name) : std::nullopt;
+        matching = host.has_value();
+        path = join(path, host ? *host : name.toStdString());
+    }
+    return path;
+}
+
+std::optional<QString> windowsPath(const std::string& hostFolder) {
+    if (hostFolder.empty())
+        return std::nullopt;
+    const std::optional<std::string> real = realPath(hostFolder);
+    const std::string host = real ? *real : lexicalPath(hostFolder);
+    std::optional<char> letter;
+    size_t longest = 0;
+    std::string_view tail;
+    for (const Drive& drive : drives()) {
+        for (const std::optional<std::string>& root :
+             {realPath(drive.root), std::optional(lexicalPath(drive.root))}) {
+            if (!root || (letter && root->size() <= longest))
+                continue;
+            if (const std::optional<std::string_view> rest = below(host, *root)) {
+                letter = drive.letter;
+                longest = root->size();
+                tail = *rest;
+            }
+        }
+    }
+    if (!letter)
+        return std::nullopt;
+
+    QStringList names;
+    for (const std::string_view host : hostNames(tail)) {
+        const std::optional<QString> name = decodeName(host);
+        if (!name || name->contains(u'\\'))
+            return std::nullopt;
+        names.append(*name);
+    }
+    return QChar(*letter - 'a' + 'A') + QStringLiteral(":\\") + names.join(u'\\');
+}
+
+QString currentFolder() {
+    char cwd[PATH_MAX];
+    if (!getcwd(cwd, sizeof cwd))
+        return QString();
+    return windowsPath(cwd).value_or(QString());
+}
+
+} // namespace platform
