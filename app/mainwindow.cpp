@@ -7,6 +7,7 @@
 #include "platform/controls.h"
 #include "platform/messages.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -171,7 +172,11 @@ void mainwindow::closeEvent(QCloseEvent* event) {
 
 previewwindow& mainwindow::preview() {
     if (!preview_) {
+        // Opening the preview must not take the focus from where the user is typing (a size box).
+        QPointer<QWidget> focused = QApplication::focusWidget();
         preview_ = new previewwindow(area_, selecteditem_);
+        if (focused)
+            focused->setFocus();
         previewwindow* opened = preview_;
         connect(opened, &previewwindow::discarded, this, [this, opened] {
             if (preview_ == opened)

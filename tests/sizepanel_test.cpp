@@ -2,6 +2,7 @@
 #include "app/sizenumber.h"
 #include "tests/support/editor.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -81,6 +82,15 @@ TEST_F(SizePanelTest, WithThePreviewClosedANumberOpensItAndOnlyItsGroupIsSized) 
     ASSERT_NE(main->openpreview(), nullptr);
     EXPECT_EQ(item("gear").boxWidth(), 30);
     EXPECT_EQ(item("difflevel").boxHeight(), 15);
+}
+
+TEST_F(SizePanelTest, TheBoxKeepsTheFocusWhenItsNumberOpensThePreview) {
+    main->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main.get()));
+    box("w3").setFocus();
+    QTest::keyClick(&box("w3"), Qt::Key_1);
+    ASSERT_NE(main->openpreview(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), &box("w3"));
 }
 
 TEST_F(SizePanelTest, ANegativeNumberOpensThePreviewAndChangesNoSize) {
