@@ -11,14 +11,8 @@ QImage defaultcockpitpicture() {
     static const QImage picture = [] {
         loadassets();
         QFile file(QStringLiteral(":/assets/cockpit.bmp"));
-        if (file.open(QIODevice::ReadOnly))
-            if (auto image = platform::decodePicture(file.readAll()))
-                return *image;
-        // Until the drawn picture is built in: a plain ground of the right size and depth.
-        QImage plain(640, 480, QImage::Format_Indexed8);
-        plain.setColorTable({qRgb(64, 64, 72)});
-        plain.fill(0);
-        return plain;
+        file.open(QIODevice::ReadOnly);
+        return platform::decodePicture(file.readAll()).value_or(QImage());
     }();
     return picture;
 }
