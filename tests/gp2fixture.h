@@ -2,12 +2,19 @@
 // The game's executable as the tests see it, written down from the game's own table rather than taken
 // from the program's: for each record index, the position of its two bytes and its home in the editor.
 // Fixtures are sparse files the size of the English executable with known bytes at those positions.
+#include "app/mainwindow.h"
+#include "app/sizegroups.h"
 #include "tests/support/prefix.h"
 
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdlib>
+#include <dirent.h>
+#include <filesystem>
 #include <set>
+#include <string>
 #include <vector>
 
 namespace gp2test {
@@ -107,14 +114,70 @@ inline std::set<int64_t> positionsof(int first, int end) {
 inline const QString gamepath = QStringLiteral("C:\\GP2\\GP2.exe");
 
 // An executable with valueat() at each of the 104 positions, and a marker elsewhere in the cockpit table
-// so that a stray write next to a field shows.
+// so that a stray write next to a field shows. A file shorter than that ends at its size. Further bytes,
+// written last, can take the place of some.
 inline void writegame(const testing_support::WinePrefix& prefix, const QString& path = gamepath,
-                      int64_t size = englishsize) {
+                      int64_t size = englishsize,
+                      const std::vector<testing_support::WinePrefix::Bytes>& over = {}) {
     std::vector<testing_support::WinePrefix::Bytes> bytes{
         {1284501, std::vector<uint8_t>(constantposition + 40 - 1284501, 0xA5)}};
     for (const gamefield& field : gamefields)
         bytes.push_back({field.position, bytesof(valueat(field.position))});
+    bytes.insert(bytes.end(), over.begin(), over.end());
+    // A file cut short ends at its size: what lies beyond is not written.
+    for (auto& run : bytes)
+        run.values.resize(
+            static_cast<size_t>(std::clamp<int64_t>(size - run.position + 1, 0, run.values.size())));
     prefix.writeFile(path, size, bytes);
+}
+
+// The value of a field's home in the editor (a box's text read as a whole number; -1 for no number).
+inline float editorvalue(app::mainwindow& main, const gamefield& field) {
+    if (field.what == at::text) {
+        bool ok = false;
+        const int value = main.sizebox(field.home).text().toInt(&ok);
+        return ok ? static_cast<float>(value) : -1.0f;
+    }
+    return main.preview().item(field.home).value(static_cast<app::itemproperty>(field.what));
+}
+
+// Everything of the layout that the editor shows: each item's place, size and visibility, then the
+// boxes' texts.
+inline std::vector<QString> snapshot(app::mainwindow& main) {
+    std::vector<QString> result;
+    for (const app::layoutitem* item : main.preview().items())
+        result.push_back(QStringLiteral("%1 %2 %3 %4 %5 %6")
+                             .arg(item->objectName())
+                             .arg(item->left())
+                             .arg(item->top())
+                             .arg(item->boxWidth())
+                             .arg(item->boxHeight())
+                             .arg(item->isHidden()));
+    for (const app::sizegroup& group : app::sizegroups) {
+        result.push_back(main.sizebox(group.heightbox).text());
+        result.push_back(main.sizebox(group.widthbox).text());
+    }
+    return result;
+}
+
+// The descriptors open in this process, but for the one that lists them.
+inline std::set<int> opendescriptors() {
+    std::set<int> result;
+    DIR* dir = opendir("/proc/self/fd");
+    while (const dirent* entry = readdir(dir)) {
+        if (entry->d_name[0] != '.' && std::atoi(entry->d_name) != dirfd(dir))
+            result.insert(std::atoi(entry->d_name));
+    }
+    closedir(dir);
+    return result;
+}
+
+// Every path under a folder, to show that nothing was made.
+inline std::set<std::string> listing(const std::string& folder) {
+    std::set<std::string> result;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+        result.insert(entry.path().string());
+    return result;
 }
 
 } // namespace gp2test

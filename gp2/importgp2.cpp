@@ -1,0 +1,110 @@
+#include "gp2/importgp2.h"
+
+#include "app/mainwindow.h"
+#include "app/sizegroups.h"
+#include "app/sizenumber.h"
+#include "gp2/gp2fieldtable.h"
+#include "platform/files.h"
+#include "platform/messages.h"
+
+#include <array>
+#include <string_view>
+
+namespace gp2 {
+namespace {
+
+// Where an LED marker takes its height and width from after the import: a size box, or the size of the
+// detail-level zone, which no box shows.
+constexpr std::string_view detailzone = "detail";
+
+struct ledsize {
+    std::string_view led;
+    std::string_view height, width;
+};
+
+constexpr auto ledsizes = std::to_array<ledsize>({
+    {"rev1", "h5", "w5"},
+    {"rev2", "h5", "w5"},
+    {"rev3", "h5", "w5"},
+    {"rev4", "h5", "w5"},
+    {"actualgear", "h3", "w3"},
+    {"sugestgear", "h4", "w4"},
+    {"spread1", "h5", "w5"},
+    {"spread2", "h5", "w5"},
+    {"spread3", "h5", "w5"},
+    {"spread4", "h5", "w5"},
+    {"spread5", "h5", "w5"},
+    {"war1", "h5", "w5"},
+    {"war2", "h5", "w5"},
+    {"war3", "h5", "w5"},
+    {"war4", "h5", "w5"},
+    {"detail1", detailzone, detailzone},
+    {"detail2", detailzone, detailzone},
+    {"detail3", detailzone, detailzone},
+    {"pit", "h9", "w9"},
+    {"domageled", "h6", "w6"},
+});
+
+// The zone of the size group that a size box belongs to: the group's first item.
+std::string_view zoneof(std::string_view box) {
+    for (const app::sizegroup& group : app::sizegroups) {
+        if (group.heightbox == box || group.widthbox == box)
+            return group.items.front();
+    }
+    return {};
+}
+
+// A value given to the editor by the import. A size is set on its group's zone before its box takes
+// the text, so the zone has it even where writing a text that the box already holds would not run the
+// box's rule; the rule then sizes the rest of the group.
+void importvalue(app::mainwindow& main, const recordhome& home, int16_t value) {
+    if (home.kind == homekind::sizebox)
+        main.preview().item(zoneof(home.name)).setValue(home.property, value);
+    givevalue(main, home, value);
+}
+
+std::optional<float> sizefrom(app::mainwindow& main, std::string_view source, app::itemproperty property) {
+    if (source == detailzone)
+        return main.preview().item(detailzone).value(property);
+    return app::sizenumber(main.sizebox(source).text());
+}
+
+void sizeleds(app::mainwindow& main) {
+    for (const ledsize& row : ledsizes) {
+        app::layoutitem& led = main.preview().item(row.led);
+        if (const auto height = sizefrom(main, row.height, app::itemproperty::height))
+            led.setValue(app::itemproperty::height, *height);
+        if (const auto width = sizefrom(main, row.width, app::itemproperty::width))
+            led.setValue(app::itemproperty::width, *width);
+    }
+}
+
+} // namespace
+
+void importgp2(app::mainwindow& main) {
+    const QString path = main.gp2dir().text();
+    {
+        std::optional<platform::File> file = platform::File::openRead(path);
+        if (!file) {
+            platform::message(QStringLiteral("Nothing was imported: ") + path +
+                                  QStringLiteral(" cannot be read."),
+                              platform::MessageStyle::OkExclamation);
+            return;
+        }
+        // Checked before anything changes, so that a file cut short leaves the editor as it was.
+        if (!file->read16(highestposition(gp2fieldtable))) {
+            platform::message(QStringLiteral("Nothing was imported: ") + path +
+                                  QStringLiteral(" is too short to be the game's executable."),
+                              platform::MessageStyle::OkExclamation);
+            return;
+        }
+        for (const fieldrow& field : gp2fieldtable) {
+            if (const std::optional<int16_t> value = file->read16(field.position))
+                importvalue(main, layoutrecord[field.index], *value);
+        }
+    }
+    sizeleds(main);
+    platform::message(QStringLiteral("Import succefull"));
+}
+
+} // namespace gp2
