@@ -13,10 +13,10 @@
 namespace gp2 {
 namespace {
 
-// Where an LED marker takes its height and width from after the import: a size box, or the size of the
-// detail-level zone, which no box shows.
 constexpr std::string_view detailzone = "detail";
 
+// Where an LED marker takes its height and width from once the values are read, in this order: a size
+// box's number, or the size of the detail-level zone, which no box shows. The other markers keep theirs.
 struct ledsize {
     std::string_view led;
     std::string_view height, width;
@@ -83,7 +83,7 @@ void sizeleds(app::mainwindow& main) {
 
 void importgp2(app::mainwindow& main) {
     const QString path = main.gp2dir().text();
-    {
+    { // the file is open only while the values are read
         std::optional<platform::File> file = platform::File::openRead(path);
         if (!file) {
             platform::message(QStringLiteral("Nothing was imported: ") + path +
