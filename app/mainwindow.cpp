@@ -2,6 +2,7 @@
 
 #include "app/assets.h"
 #include "app/commandtable.h"
+#include "app/dialogs.h"
 #include "app/sizepanel.h"
 #include "app/website.h"
 #include "platform/controls.h"
@@ -72,6 +73,7 @@ mainwindow::mainwindow() {
     buildmenus();
     addcommand(QStringLiteral("quitprompt"), [this] { quitprompt(); });
     addcommand(QStringLiteral("websitenotice"), [this] { websitenotice(); });
+    installdialogs(*this);
 }
 
 mainwindow::~mainwindow() = default;
