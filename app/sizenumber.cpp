@@ -1,5 +1,8 @@
 #include "app/sizenumber.h"
 
+#include <cmath>
+#include <limits>
+
 namespace app {
 
 std::optional<float> sizenumber(const QString& text) {
@@ -23,7 +26,12 @@ std::optional<float> sizenumber(const QString& text) {
     if (at != number.size())
         return std::nullopt;
     // QString reads numbers the C locale's way whatever the user's locale: "." is the decimal point.
-    return static_cast<float>(number.toDouble());
+    // A number beyond what a float holds is no size at all.
+    bool read = false;
+    const double value = number.toDouble(&read);
+    if (!read || std::abs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value);
 }
 
 } // namespace app

@@ -19,6 +19,7 @@ TEST(SizeNumber, ReadsPlainDecimalsOnly) {
     };
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(app::sizenumber(text), expected) << '"' << text << '"';
+    EXPECT_EQ(app::sizenumber("1" + QString(400, '0')), std::nullopt);
 }
 
 namespace {
