@@ -1,5 +1,6 @@
 #include "app/mainwindow.h"
 #include "gp2/install.h"
+#include "layoutfiles/install.h"
 
 #include <QApplication>
 #include <QFont>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication::setFont(font);
     app::mainwindow main;
     gp2::install(main);
+    layoutfiles::install(main);
     QObject::connect(&main, &app::mainwindow::ended, &application, &QCoreApplication::quit,
                      Qt::QueuedConnection);
     main.load();

@@ -1,6 +1,7 @@
 #include "tests/support/editor.h"
 
 #include "gp2/install.h"
+#include "layoutfiles/install.h"
 
 #include <QApplication>
 
@@ -9,6 +10,7 @@ namespace testing_support {
 std::unique_ptr<app::mainwindow> makeeditor() {
     auto main = std::make_unique<app::mainwindow>();
     gp2::install(*main);
+    layoutfiles::install(*main);
     main->show();
     return main;
 }
