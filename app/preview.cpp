@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QPaintEvent>
 #include <QPainter>
 #include <stdexcept>
 
@@ -17,6 +18,7 @@ picturebox::picturebox(QWidget* parent)
 
 void picturebox::setPicture(const QImage& picture) {
     picture_ = picture;
+    shown_ = QPixmap::fromImage(picture);
     if (!picture.isNull())
         resize(picture.size() + QSize(2 * lineWidth(), 2 * lineWidth()));
     inner()->update();
@@ -25,7 +27,8 @@ void picturebox::setPicture(const QImage& picture) {
 bool picturebox::eventFilter(QObject* watched, QEvent* event) {
     if (watched == inner() && event->type() == QEvent::Paint) {
         QPainter painter(inner());
-        painter.drawImage(0, 0, picture_);
+        const QRect dirty = static_cast<QPaintEvent*>(event)->rect();
+        painter.drawPixmap(dirty, shown_, dirty);
         return true;
     }
     return BorderedBox::eventFilter(watched, event);

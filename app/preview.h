@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QMdiSubWindow>
+#include <QPixmap>
 #include <string_view>
 #include <vector>
 
@@ -27,6 +28,7 @@ class picturebox : public platform::BorderedBox {
 
   private:
     QImage picture_;
+    QPixmap shown_; // the picture in the screen's own format, so that a repaint only copies pixels
 };
 
 class previewwindow : public QMdiSubWindow {
