@@ -151,3 +151,29 @@ TEST_F(ConfigTest, EveryOpeningStartsOnTheCurrentFolderAndAnOpenDialogKeepsItsBo
     EXPECT_EQ(dirs(second).path(), platform::currentFolder());
     EXPECT_EQ(box(second).text(), "c:\\GP2\\GP2.exe");
 }
+
+TEST_F(ConfigTest, ImportAndExportWorkOnTheChosenExecutable) {
+    // The game's folder holds GP2.EXE in upper case; the difficulty zone's left lies at 1284669.
+    prefix.writeFile("C:\\Games\\GP2\\GP2.EXE", 5702937, {{1284669, {42, 0}}});
+    gp2::config& dialog = open();
+    dirs(dialog).setPath("C:\\Games\\GP2");
+    click(dialog, "Command2");
+
+    main->findChild<QAction*>("MNU_Import")->trigger();
+    ASSERT_EQ(messages().shown.size(), 1u);
+    EXPECT_EQ(messages().shown[0].text, "Import succefull");
+    EXPECT_EQ(main->preview().item("difflevel").left(), 42);
+
+    main->preview().item("difflevel").setLeft(7);
+    main->findChild<QAction*>("MNU_Export")->trigger();
+    QWidget* exportmenu = main->windows().find("exportmenu");
+    ASSERT_NE(exportmenu, nullptr);
+    control<QAbstractButton>(*exportmenu, "layout").click();
+    click(*exportmenu, "Command1");
+    const auto bytes = prefix.readFile("C:\\Games\\GP2\\GP2.EXE");
+    ASSERT_TRUE(bytes);
+    EXPECT_EQ(bytes->size(), 5702937u);
+    EXPECT_EQ((*bytes)[1284668], 7);
+    EXPECT_EQ(std::distance(fs::directory_iterator(prefix.host("C:\\Games\\GP2")), fs::directory_iterator()),
+              1);
+}
