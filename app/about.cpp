@@ -21,18 +21,17 @@ using platform::ControlKind;
 constexpr std::array<platform::ControlRow, 12> controls{{
     {"Label1", ControlKind::label, "Velkaro", 208, 8, 209, 17},
     {"Label2", ControlKind::label, "Velkaro by the Velkaro developers", 216, 24, 209, 17},
-    {"Label3", ControlKind::label, "E-mail : team@velkaro.example", 192, 48, 161, 17},
-    {"Label11", ControlKind::label, "Contact : through the website", 192, 64, 161, 17},
-    {"Label4", ControlKind::label, "Web : ", 192, 88, 185, 17},
-    {"Label5", ControlKind::label, "(c) 2026 All rights reserved", 192, 112, 209, 17},
+    {"Label3", ControlKind::label, "Mail: dev@velkaro.example", 192, 48, 161, 17},
+    {"Label11", ControlKind::label, "Contact: see the website", 192, 64, 161, 17},
+    {"Label4", ControlKind::label, "Web: ", 192, 88, 185, 17},
+    {"Label5", ControlKind::label, "(c) 2026, All rights reserved", 192, 112, 209, 17},
     {"Command1", ControlKind::button, "OK", 192, 144, 209, 25},
     {"Frame2", ControlKind::frame, "Officials Velkaro websites :", 0, 176, 401, 33},
-    {"Label7", ControlKind::label, "Velkaro home page : ", 8, 16, 329, 17, "Frame2"},
+    {"Label7", ControlKind::label, "Velkaro home page: ", 8, 16, 329, 17, "Frame2"},
     {"Frame1", ControlKind::frame, "Legal information", 0, 216, 401, 97},
     {"Label8", ControlKind::label,
-     "Velkaro is not made, supported or endorsed by the publisher of GP2. It comes without any warranty: "
-     "you use it at your own risk.",
-     8, 16, 385, 41, "Frame1"},
+     "Velkaro is not made or endorsed by the publisher of GP2 and comes without any warranty.", 8, 16, 385,
+     41, "Frame1"},
     {"Label9", ControlKind::label, "GP2 is a trademark of its owner.", 8, 56, 385, 25, "Frame1"},
 }};
 
