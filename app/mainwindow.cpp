@@ -188,6 +188,12 @@ previewwindow& mainwindow::preview() {
     return *preview_;
 }
 
+previewwindow& mainwindow::showpreview() {
+    previewwindow& shown = preview();
+    shown.raise();
+    return shown;
+}
+
 platform::TextBox& mainwindow::sizebox(std::string_view name) const {
     return sizes_->box(name);
 }

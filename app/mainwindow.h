@@ -43,6 +43,8 @@ class mainwindow : public QMainWindow {
 
     // The cockpit preview, opened with its defaults when it is not open.
     previewwindow& preview();
+    // The same, brought to the front when it was open already.
+    previewwindow& showpreview();
     previewwindow* openpreview() const { return preview_; }
 
     QLabel& selecteditem() const { return *selecteditem_; }

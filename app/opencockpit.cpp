@@ -67,7 +67,7 @@ void opencockpit::pcxnotice() {
 }
 
 void opencockpit::loadcockpit() {
-    previewwindow& preview = main_.preview();
+    previewwindow& preview = main_.showpreview();
     if (const auto picture = platform::loadPicture(lblpic_->text()))
         preview.picture().setPicture(*picture);
     close();

@@ -74,7 +74,7 @@ viewopt::viewopt(QWidget* owner, mainwindow& main)
 void viewopt::applyview() {
     const bool zones = control<QCheckBox>(this, "layout").isChecked();
     const bool leds = control<QCheckBox>(this, "led").isChecked();
-    previewwindow& preview = main_.preview();
+    previewwindow& preview = main_.showpreview();
     // The zones first, then the LED markers.
     for (const auto& [kind, shown] : {std::pair{ItemKind::layout, zones}, std::pair{ItemKind::led, leds}})
         for (layoutitem* item : preview.items())
