@@ -52,7 +52,7 @@ openfile::openfile(QWidget* owner, app::mainwindow& main)
 }
 
 void openfile::loadlayout() {
-    app::previewwindow& preview = main_.preview();
+    app::previewwindow& preview = main_.showpreview();
     preview.raise();
     // The picture comes from the folder shown now, the values from the file clicked before.
     const QString snapshot = app::joinfile(dirs_->path(), snapshotname, app::filejoin::always);
