@@ -41,10 +41,6 @@ constexpr std::array<const char*, 2> addresslabels{"Label4", "Label7"};
 constexpr QRect picturebox{-64, 8, 251, 161};
 constexpr int pictureborder = 2;
 
-QLabel& label(QWidget* window, const char* name) {
-    return *window->findChild<QLabel*>(QString::fromLatin1(name));
-}
-
 QFont titlefont() {
     const QString family = QStringLiteral("MS Sans Serif");
     QFont font = QFontDatabase::hasFamily(family) ? QFont(family) : QApplication::font();
@@ -75,9 +71,11 @@ void placepicture(QWidget* window) {
 about::about(QWidget* owner) : Dialog(owner, windowName, QStringLiteral("About"), {270, 151, 405, 318}) {
     placepicture(this);
     platform::placeControls(this, controls);
-    label(this, "Label1").setFont(titlefont());
-    for (const char* name : addresslabels)
-        label(this, name).setText(label(this, name).text() + websiteaddress);
+    platform::control<QLabel>(this, "Label1").setFont(titlefont());
+    for (const char* name : addresslabels) {
+        QLabel& line = platform::control<QLabel>(this, name);
+        line.setText(line.text() + websiteaddress);
+    }
     connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
             &about::closedialog);
 }

@@ -33,21 +33,17 @@ constexpr std::array<platform::ControlRow, 9> controls{{
 
 const QColor pathbackground{192, 192, 192};
 
-template <class W> W* control(QWidget* window, const char* name) {
-    return window->findChild<W*>(QString::fromLatin1(name));
-}
-
 } // namespace
 
 opencockpit::opencockpit(QWidget* owner, mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Velkaro [Open Cockpit file]"), {284, 147, 364, 269}),
       main_(main) {
     platform::placeControls(this, controls);
-    drives_ = control<platform::DriveList>(this, "Drive1");
-    dirs_ = control<platform::DirList>(this, "Dir1");
-    files_ = control<platform::FileList>(this, "File1");
-    lblpic_ = control<platform::TextBox>(this, "lblpic");
-    image1_ = control<QLabel>(this, "Image1");
+    drives_ = &platform::control<platform::DriveList>(this, "Drive1");
+    dirs_ = &platform::control<platform::DirList>(this, "Dir1");
+    files_ = &platform::control<platform::FileList>(this, "File1");
+    lblpic_ = &platform::control<platform::TextBox>(this, "lblpic");
+    image1_ = &platform::control<QLabel>(this, "Image1");
 
     QPalette palette = lblpic_->palette();
     palette.setColor(QPalette::Base, pathbackground);
@@ -58,8 +54,10 @@ opencockpit::opencockpit(QWidget* owner, mainwindow& main)
     connect(drives_, &platform::DriveList::changed, this, [this] { followdrive(*drives_, *dirs_); });
     connect(dirs_, &platform::DirList::changed, this, [this] { followdir(*dirs_, *files_); });
     connect(files_, &platform::FileList::clicked, this, [this] { pickfile(*files_, *lblpic_, *image1_); });
-    connect(control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &opencockpit::loadcockpit);
-    connect(control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &opencockpit::closedialog);
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
+            &opencockpit::loadcockpit);
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
+            &opencockpit::closedialog);
 }
 
 void opencockpit::pcxnotice() {

@@ -53,27 +53,25 @@ class wrappingcheckstyle : public QProxyStyle {
     }
 };
 
-template <class W> W& control(QWidget* window, const char* name) {
-    return *window->findChild<W*>(QString::fromLatin1(name));
-}
-
 } // namespace
 
 viewopt::viewopt(QWidget* owner, mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Velkaro VIEW option"), {343, 167, 190, 233}), main_(main) {
     platform::placeControls(this, controls);
-    auto& led = control<QCheckBox>(this, "led");
+    auto& led = platform::control<QCheckBox>(this, "led");
     // Made after the controls, so that the dialog deletes it after the box that uses it.
     auto* style = new wrappingcheckstyle;
     style->setParent(this);
     led.setStyle(style);
-    connect(&control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &viewopt::applyview);
-    connect(&control<QPushButton>(this, "Command2"), &QPushButton::clicked, this, &viewopt::closedialog);
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
+            &viewopt::applyview);
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
+            &viewopt::closedialog);
 }
 
 void viewopt::applyview() {
-    const bool zones = control<QCheckBox>(this, "layout").isChecked();
-    const bool leds = control<QCheckBox>(this, "led").isChecked();
+    const bool zones = platform::control<QCheckBox>(this, "layout").isChecked();
+    const bool leds = platform::control<QCheckBox>(this, "led").isChecked();
     previewwindow& preview = main_.showpreview();
     // The zones first, then the LED markers.
     for (const auto& [kind, shown] : {std::pair{ItemKind::layout, zones}, std::pair{ItemKind::led, leds}})

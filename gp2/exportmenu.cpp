@@ -26,37 +26,33 @@ constexpr std::array<platform::ControlRow, 6> controls{{
     {"Command2", ControlKind::button, "Cancel", 168, 40, 73, 25},
 }};
 
-template <class W> W* control(QWidget* window, std::string_view name) {
-    return window->findChild<W*>(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
-}
-
 } // namespace
 
 exportmenu::exportmenu(QWidget* owner, app::mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Export options :"), {321, 170, 242, 181}), main_(main) {
     platform::placeControls(this, controls);
-    auto* exportbutton = control<QPushButton>(this, "Command1");
-    auto* cancel = control<QPushButton>(this, "Command2");
+    auto* exportbutton = &platform::control<QPushButton>(this, "Command1");
+    auto* cancel = &platform::control<QPushButton>(this, "Command2");
     // Neither Enter nor Escape presses a button here.
     for (QPushButton* button : {exportbutton, cancel}) {
         button->setAutoDefault(false);
         button->setDefault(false);
     }
     setTabOrder(exportbutton, cancel);
-    setTabOrder(cancel, control<QCheckBox>(this, "layout"));
-    setTabOrder(control<QCheckBox>(this, "layout"), control<QCheckBox>(this, "led"));
+    setTabOrder(cancel, &platform::control<QCheckBox>(this, "layout"));
+    setTabOrder(&platform::control<QCheckBox>(this, "layout"), &platform::control<QCheckBox>(this, "led"));
     connect(exportbutton, &QPushButton::clicked, this, &exportmenu::exportgp2);
     connect(cancel, &QPushButton::clicked, this, &exportmenu::closedialog);
 }
 
 void exportmenu::load() {
-    control<QPushButton>(this, "Command1")->setFocus();
+    platform::control<QPushButton>(this, "Command1").setFocus();
 }
 
 void exportmenu::exportgp2() {
     QStringList failures;
     for (const exportpart& part : exportparts) {
-        if (!control<QCheckBox>(this, part.checkbox)->isChecked())
+        if (!platform::control<QCheckBox>(this, part.checkbox).isChecked())
             continue;
         if (const std::optional<QString> failure = writepart(main_, part))
             failures << *failure;

@@ -29,10 +29,6 @@ constexpr std::array<platform::ControlRow, 12> controls{{
     {"Command2", ControlKind::button, "Configuration", 120, 128, 73, 25},
 }};
 
-QLabel& label(QWidget& window, const char* name) {
-    return *window.findChild<QLabel*>(QString::fromLatin1(name));
-}
-
 } // namespace
 
 infogp2::infogp2(QWidget* owner, app::mainwindow& main)
@@ -46,14 +42,14 @@ infogp2::infogp2(QWidget* owner, app::mainwindow& main)
 
 void infogp2::fillgp2info() {
     const QString path = main_.gp2dir().text();
-    label(*this, "gp2dir").setText(path);
-    QLabel& taille = label(*this, "taille");
+    platform::control<QLabel>(this, "gp2dir").setText(path);
+    QLabel& taille = platform::control<QLabel>(this, "taille");
     if (const auto length = platform::fileLength(path))
         taille.setText(QString::number(*length));
     // The size is compared as the text it shows, row by row.
     for (const versionrow& row : versiontable) {
         if (taille.text() == QString::number(row.size))
-            label(*this, "typev")
+            platform::control<QLabel>(this, "typev")
                 .setText(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
     }
 }

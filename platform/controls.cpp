@@ -9,6 +9,8 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
+#include <stdexcept>
+#include <string>
 
 namespace platform {
 namespace {
@@ -63,6 +65,13 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
 }
 
 } // namespace
+
+QWidget& controlNamed(const QWidget& window, std::string_view name) {
+    auto* found = window.findChild<QWidget*>(text(name));
+    if (!found)
+        throw std::logic_error("no control named " + std::string(name));
+    return *found;
+}
 
 QWidget* innerArea(QWidget* frame) {
     auto* inner = frame->findChild<QWidget*>(QStringLiteral("inner"), Qt::FindDirectChildrenOnly);

@@ -32,6 +32,13 @@ struct ControlRow {
 // whose container names a frame of an earlier row is placed inside that frame.
 void placeControls(QWidget* window, std::span<const ControlRow> rows);
 
+// A control of a window by its object name. The window's table put it there, so a missing one is a
+// programming error.
+QWidget& controlNamed(const QWidget& window, std::string_view name);
+template <class W> W& control(const QWidget* window, std::string_view name) {
+    return dynamic_cast<W&>(controlNamed(*window, name));
+}
+
 // The inner area of a frame: the widget in which its controls lie.
 QWidget* innerArea(QWidget* frame);
 
