@@ -2,6 +2,7 @@
 // size boxes and back, through the field table, the conversions and the file services. Against them,
 // the bare system calls that move the same 106 fields: what the editor adds to the file work.
 #include "app/mainwindow.h"
+#include "bench/benchgame.h"
 #include "gp2/exportgp2.h"
 #include "gp2/gp2fieldtable.h"
 #include "gp2/importgp2.h"
@@ -10,54 +11,12 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <cstdlib>
 #include <fcntl.h>
-#include <filesystem>
 #include <unistd.h>
-
-namespace fs = std::filesystem;
 
 namespace {
 
-constexpr int64_t englishsize = 5702937;
-
-// A temporary Wine prefix holding a sparse C:\GP2\GP2.exe with a value at each field, removed at exit.
-struct Game {
-    std::string prefix;
-    std::string host;
-    const QString windows = QStringLiteral("C:\\GP2\\GP2.exe");
-
-    Game() {
-        std::string pattern = (fs::temp_directory_path() / "velkaro-gp2bench-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            std::abort();
-        prefix = fs::canonical(pattern).string();
-        fs::create_directories(prefix + "/dosdevices");
-        fs::create_directories(prefix + "/drive_c/GP2");
-        fs::create_symlink("../drive_c", prefix + "/dosdevices/c:");
-        host = prefix + "/drive_c/GP2/GP2.exe";
-        const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0 || ftruncate(fd, englishsize) != 0)
-            std::abort();
-        for (const gp2::fieldrow& field : gp2::gp2fieldtable) {
-            const auto value = static_cast<uint16_t>(field.position - 1284000);
-            const unsigned char bytes[2] = {static_cast<unsigned char>(value & 0xFF),
-                                            static_cast<unsigned char>(value >> 8)};
-            if (::pwrite(fd, bytes, 2, field.position - 1) != 2)
-                std::abort();
-        }
-        ::close(fd);
-    }
-    ~Game() { fs::remove_all(prefix); }
-};
-
-// The prefix is made once and put in place at the start of each benchmark, since other benchmarks of
-// the program set their own.
-const Game& game() {
-    static const Game made;
-    setenv("WINEPREFIX", made.prefix.c_str(), 1);
-    return made;
-}
+using bench::game;
 
 class SilentMessages : public platform::MessageService {
   public:
@@ -96,11 +55,8 @@ void BM_ImportBare(benchmark::State& state) {
     for (auto _ : state) {
         const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
         int sum = 0;
-        for (const gp2::fieldrow& field : gp2::gp2fieldtable) {
-            unsigned char bytes[2];
-            if (::pread(fd, bytes, 2, field.position - 1) == 2)
-                sum += static_cast<int16_t>(bytes[0] | bytes[1] << 8);
-        }
+        for (const gp2::fieldrow& field : gp2::gp2fieldtable)
+            sum += bench::pread16(fd, field.position);
         ::close(fd);
         benchmark::DoNotOptimize(sum);
     }
@@ -119,22 +75,17 @@ BENCHMARK(BM_ExportGP2);
 
 void BM_ExportBare(benchmark::State& state) {
     const char* path = game().host.c_str();
-    const auto write = [](int fd, int64_t position, int16_t value) {
-        const auto bits = static_cast<uint16_t>(value);
-        const unsigned char bytes[2] = {static_cast<unsigned char>(bits & 0xFF),
-                                        static_cast<unsigned char>(bits >> 8)};
-        return ::pwrite(fd, bytes, 2, position - 1) == 2;
-    };
     for (auto _ : state) {
         bool written = true;
         for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart}) {
             const int fd = ::open(path, O_RDWR | O_CLOEXEC);
             for (int index = part.first; index < part.end; ++index) {
                 const gp2::fieldrow& field = gp2::gp2fieldtable[index];
-                written &= write(fd, field.position, static_cast<int16_t>(field.position - 1284000));
+                written &=
+                    bench::pwrite16(fd, field.position, static_cast<int16_t>(field.position - 1284000));
             }
             if (part.end == gp2::recordsize)
-                written &= write(fd, gp2::gp2constant.position, gp2::gp2constant.value);
+                written &= bench::pwrite16(fd, gp2::gp2constant.position, gp2::gp2constant.value);
             ::close(fd);
         }
         benchmark::DoNotOptimize(written);
