@@ -53,9 +53,11 @@ int openRegular(const QString& windowsPath, int flags) {
     return file.release();
 }
 
-bool readAt(int fd, unsigned char* bytes, size_t count, off_t offset) {
+// Moves all the bytes at an offset with pread or pwrite, which may move fewer at a time or be interrupted.
+template <class Byte, class Call>
+bool transferAt(Call call, int fd, Byte* bytes, size_t count, off_t offset) {
     while (count > 0) {
-        const ssize_t done = ::pread(fd, bytes, count, offset);
+        const ssize_t done = call(fd, bytes, count, offset);
         if (done < 0 && errno == EINTR)
             continue;
         if (done <= 0)
@@ -67,18 +69,12 @@ bool readAt(int fd, unsigned char* bytes, size_t count, off_t offset) {
     return true;
 }
 
+bool readAt(int fd, unsigned char* bytes, size_t count, off_t offset) {
+    return transferAt(::pread, fd, bytes, count, offset);
+}
+
 bool writeAt(int fd, const unsigned char* bytes, size_t count, off_t offset) {
-    while (count > 0) {
-        const ssize_t done = ::pwrite(fd, bytes, count, offset);
-        if (done < 0 && errno == EINTR)
-            continue;
-        if (done <= 0)
-            return false;
-        bytes += done;
-        count -= static_cast<size_t>(done);
-        offset += done;
-    }
-    return true;
+    return transferAt(::pwrite, fd, bytes, count, offset);
 }
 
 // Copies what remains of one descriptor onto another, from their current offsets.
