@@ -36,14 +36,6 @@ class IndentDelegate : public QStyledItemDelegate {
     static int indent(const QModelIndex& index) { return index.data(levelRole).toInt() * indentPerLevel; }
 };
 
-// A host name that a Windows path can carry: readable as UTF-8 and free of "\".
-std::optional<QString> windowsName(const std::string& name) {
-    const QString text = QString::fromStdString(name);
-    if (text.toStdString() != name || text.contains(QLatin1Char('\\')))
-        return std::nullopt;
-    return text;
-}
-
 bool isDriveLetter(QChar c) {
     return (c >= QLatin1Char('a') && c <= QLatin1Char('z')) ||
            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));

@@ -256,12 +256,19 @@ std::optional<QString> windowsPath(const std::string& hostFolder) {
 
     QStringList names;
     for (const std::string_view host : hostNames(tail)) {
-        const std::optional<QString> name = decodeName(host);
-        if (!name || name->contains(u'\\'))
+        const std::optional<QString> name = windowsName(host);
+        if (!name)
             return std::nullopt;
         names.append(*name);
     }
     return QChar(*letter - 'a' + 'A') + QStringLiteral(":\\") + names.join(u'\\');
+}
+
+std::optional<QString> windowsName(std::string_view hostName) {
+    std::optional<QString> name = decodeName(hostName);
+    if (name && name->contains(u'\\'))
+        return std::nullopt;
+    return name;
 }
 
 QString currentFolder() {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace platform {
@@ -28,6 +29,10 @@ std::optional<std::string> hostPath(const QString& windowsPath);
 // letter, and a "\" only at the drive's root ("C:\", "C:\GP2"). Nothing when no drive holds it or a name
 // in it cannot be written in a Windows path.
 std::optional<QString> windowsPath(const std::string& hostFolder);
+
+// A host name as a Windows path writes it; nothing for a name that one cannot carry (one holding a "\",
+// or one that is not valid UTF-8).
+std::optional<QString> windowsName(std::string_view hostName);
 
 // The program's current folder (the process's working directory, which the program never changes).
 QString currentFolder();
