@@ -1,17 +1,15 @@
 #include "app/layoutitem.h"
 
+#include "platform/qtext.h"
+
 #include <QMouseEvent>
 
 namespace app {
-namespace {
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-} // namespace
 
 layoutitem::layoutitem(QWidget* picture, const ItemDefault& row, QLabel* selecteditem)
-    : PixelBox(picture), kind_(row.kind), caption_(text(row.caption)), selecteditem_(selecteditem) {
-    setObjectName(text(row.name));
+    : PixelBox(picture), kind_(row.kind), caption_(platform::qtext(row.caption)),
+      selecteditem_(selecteditem) {
+    setObjectName(platform::qtext(row.name));
     setLeft(row.left);
     setTop(row.top);
     setBoxWidth(row.width);

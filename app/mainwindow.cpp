@@ -1,5 +1,7 @@
 #include "app/mainwindow.h"
 
+#include "platform/qtext.h"
+
 #include "app/assets.h"
 #include "app/commandtable.h"
 #include "app/dialogs.h"
@@ -18,10 +20,6 @@
 
 namespace app {
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 constexpr int toolbarheight = 41;
 constexpr int sizepanelwidth = 169;
@@ -82,18 +80,18 @@ void mainwindow::buildmenus() {
     QMenu* menu = nullptr;
     for (const menurow& row : menutable) {
         if (!row.menu.empty()) {
-            menu = menuBar()->addMenu(text(row.caption));
-            menu->setObjectName(text(row.menu));
-            menu->menuAction()->setObjectName(text(row.menu));
+            menu = menuBar()->addMenu(platform::qtext(row.caption));
+            menu->setObjectName(platform::qtext(row.menu));
+            menu->menuAction()->setObjectName(platform::qtext(row.menu));
             continue;
         }
-        QAction* entry =
-            row.kind == commandkind::separator ? menu->addSeparator() : menu->addAction(text(row.caption));
-        entry->setObjectName(text(row.name));
+        QAction* entry = row.kind == commandkind::separator ? menu->addSeparator()
+                                                            : menu->addAction(platform::qtext(row.caption));
+        entry->setObjectName(platform::qtext(row.name));
         if (row.kind == commandkind::separator)
             continue;
-        const QString target = text(row.target);
-        const int kind = static_cast<int>(row.kind);
+        const QString target = platform::qtext(row.target);
+        const commandkind kind = row.kind;
         connect(entry, &QAction::triggered, this, [this, kind, target] { perform(kind, target); });
     }
 }
@@ -101,16 +99,17 @@ void mainwindow::buildmenus() {
 void mainwindow::buildtoolbar(QWidget* strip) {
     for (const toolbarrow& row : toolbartable) {
         auto* button = new QPushButton(strip);
-        button->setObjectName(text(row.button));
+        button->setObjectName(platform::qtext(row.button));
         button->setGeometry(row.x, 8, 25, 25);
-        const QString target = text(row.target);
-        const int kind = static_cast<int>(row.kind);
+        const QString target = platform::qtext(row.target);
+        const commandkind kind = row.kind;
         connect(button, &QPushButton::clicked, this, [this, kind, target] { perform(kind, target); });
 
         // The icon lies over its button and lets every click through to it.
         auto* icon = new QLabel(strip);
-        icon->setObjectName(text(row.iconbox));
-        icon->setPixmap(QPixmap(QStringLiteral(":/assets/") + text(row.button) + QStringLiteral(".png")));
+        icon->setObjectName(platform::qtext(row.iconbox));
+        icon->setPixmap(
+            QPixmap(QStringLiteral(":/assets/") + platform::qtext(row.button) + QStringLiteral(".png")));
         icon->setGeometry(row.iconx, row.icony, row.iconwidth, row.iconheight);
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
@@ -120,8 +119,8 @@ void mainwindow::buildtoolbar(QWidget* strip) {
     gp2dir_->setText(startgp2path);
 }
 
-void mainwindow::perform(int kind, const QString& target) {
-    switch (static_cast<commandkind>(kind)) {
+void mainwindow::perform(commandkind kind, const QString& target) {
+    switch (kind) {
     case commandkind::showdialog:
         showdialog(target);
         break;

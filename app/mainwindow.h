@@ -1,6 +1,7 @@
 #pragma once
 // The main window: menus, toolbar, selected-item label, GP2 path label, size panel, and the area that
 // holds the cockpit preview. Every command of the program starts here.
+#include "app/commandtable.h"
 #include "app/preview.h"
 #include "platform/textbox.h"
 #include "platform/windows.h"
@@ -62,7 +63,7 @@ class mainwindow : public QMainWindow {
   private:
     void buildmenus();
     void buildtoolbar(QWidget* strip);
-    void perform(int kind, const QString& target);
+    void perform(commandkind kind, const QString& target);
 
     QLabel* selecteditem_ = nullptr;
     QLabel* gp2dir_ = nullptr;

@@ -1,18 +1,15 @@
 #include "app/sizepanel.h"
 
+#include "platform/qtext.h"
+
 #include "app/mainwindow.h"
 #include "app/sizenumber.h"
 
 #include <QLabel>
-#include <stdexcept>
 #include <vector>
 
 namespace app {
 namespace {
-
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 // The panel's controls: its title, then per row (k = 1 to 11) the group label at (8, 40k - 16), "H :" at
 // (8, 40k), the height box at (32, 40k), "W :" at (80, 40k) and the width box at (104, 40k).
@@ -50,10 +47,7 @@ sizepanel::sizepanel(QWidget* parent, mainwindow& main)
 }
 
 platform::TextBox& sizepanel::box(std::string_view name) const {
-    auto* found = inner()->findChild<platform::TextBox*>(text(name));
-    if (!found)
-        throw std::out_of_range("no size box named " + std::string(name));
-    return *found;
+    return platform::control<platform::TextBox>(inner(), name);
 }
 
 void sizepanel::applysize(const sizegroup& group, dimension which) {

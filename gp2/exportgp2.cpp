@@ -1,5 +1,7 @@
 #include "gp2/exportgp2.h"
 
+#include "platform/qtext.h"
+
 #include "app/mainwindow.h"
 #include "gp2/gp2fieldtable.h"
 #include "platform/files.h"
@@ -8,7 +10,7 @@ namespace gp2 {
 
 std::optional<QString> writepart(app::mainwindow& main, const exportpart& part) {
     const QString path = main.gp2dir().text();
-    const QString what = QString::fromUtf8(part.what.data(), static_cast<qsizetype>(part.what.size()));
+    const QString what = platform::qtext(part.what);
     std::optional<platform::File> file = platform::File::openReadWrite(path);
     if (!file)
         return QStringLiteral("Could not export ") + what + QStringLiteral(": ") + path +

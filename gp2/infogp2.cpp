@@ -1,5 +1,7 @@
 #include "gp2/infogp2.h"
 
+#include "platform/qtext.h"
+
 #include "app/mainwindow.h"
 #include "gp2/versiontable.h"
 #include "platform/controls.h"
@@ -49,8 +51,7 @@ void infogp2::fillgp2info() {
     // The size is compared as the text it shows, row by row.
     for (const versionrow& row : versiontable) {
         if (taille.text() == QString::number(row.size))
-            platform::control<QLabel>(this, "typev")
-                .setText(QString::fromUtf8(row.text.data(), static_cast<qsizetype>(row.text.size())));
+            platform::control<QLabel>(this, "typev").setText(platform::qtext(row.text));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "platform/controls.h"
 
+#include "platform/qtext.h"
+
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/filelist.h"
@@ -15,15 +17,11 @@
 namespace platform {
 namespace {
 
-QString text(std::string_view s) {
-    return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
-
 QWidget* make(QWidget* parent, const ControlRow& row) {
     switch (row.kind) {
     case ControlKind::label:
     case ControlKind::borderedLabel: {
-        auto* label = new QLabel(text(row.text), parent);
+        auto* label = new QLabel(qtext(row.text), parent);
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.height > 20); // one-line labels are cut, not wrapped
@@ -35,11 +33,11 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
         return label;
     }
     case ControlKind::button:
-        return new QPushButton(text(row.text), parent);
+        return new QPushButton(qtext(row.text), parent);
     case ControlKind::checkBox:
-        return new QCheckBox(text(row.text), parent);
+        return new QCheckBox(qtext(row.text), parent);
     case ControlKind::frame: {
-        auto* frame = new QGroupBox(text(row.text), parent);
+        auto* frame = new QGroupBox(qtext(row.text), parent);
         // Positions in a frame count from the frame's own top-left corner, caption included.
         auto* inner = new QWidget(frame);
         inner->setObjectName(QStringLiteral("inner"));
@@ -48,7 +46,7 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
     }
     case ControlKind::textBox: {
         auto* box = new TextBox(parent);
-        box->setText(text(row.text));
+        box->setText(qtext(row.text));
         return box;
     }
     case ControlKind::driveList:
@@ -57,7 +55,7 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
         return new DirList(parent);
     case ControlKind::fileList: {
         auto* list = new FileList(parent);
-        list->setPattern(text(row.text));
+        list->setPattern(qtext(row.text));
         return list;
     }
     }
@@ -67,7 +65,7 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
 } // namespace
 
 QWidget& controlNamed(const QWidget& window, std::string_view name) {
-    auto* found = window.findChild<QWidget*>(text(name));
+    auto* found = window.findChild<QWidget*>(qtext(name));
     if (!found)
         throw std::logic_error("no control named " + std::string(name));
     return *found;
@@ -82,9 +80,9 @@ void placeControls(QWidget* window, std::span<const ControlRow> rows) {
     for (const ControlRow& row : rows) {
         QWidget* container = window;
         if (!row.container.empty())
-            container = innerArea(window->findChild<QWidget*>(text(row.container)));
+            container = innerArea(window->findChild<QWidget*>(qtext(row.container)));
         QWidget* control = make(container, row);
-        control->setObjectName(text(row.name));
+        control->setObjectName(qtext(row.name));
         control->setGeometry(row.x, row.y, row.width, row.height);
     }
 }
