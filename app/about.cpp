@@ -76,7 +76,7 @@ about::about(QWidget* owner) : Dialog(owner, windowName, QStringLiteral("About")
         QLabel& line = platform::control<QLabel>(this, name);
         line.setText(line.text() + websiteaddress);
     }
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
             &about::closedialog);
 }
 

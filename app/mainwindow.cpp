@@ -114,8 +114,8 @@ void mainwindow::buildtoolbar(QWidget* strip) {
         icon->setAttribute(Qt::WA_TransparentForMouseEvents);
     }
     platform::placeControls(strip, toolbarlabels);
-    selecteditem_ = strip->findChild<QLabel*>(QStringLiteral("item"));
-    gp2dir_ = strip->findChild<QLabel*>(QStringLiteral("gp2dir"));
+    selecteditem_ = &platform::control<QLabel>(strip, "item");
+    gp2dir_ = &platform::control<QLabel>(strip, "gp2dir");
     gp2dir_->setText(startgp2path);
 }
 

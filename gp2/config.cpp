@@ -29,9 +29,9 @@ constexpr std::array<platform::ControlRow, 6> controls{{
 config::config(QWidget* owner, app::mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Velkaro configuration"), {316, 132, 228, 313}), main_(main) {
     platform::placeControls(this, controls);
-    drives_ = findChild<platform::DriveList*>(QStringLiteral("Drive1"));
-    dirs_ = findChild<platform::DirList*>(QStringLiteral("Dir1"));
-    gp2dir_ = findChild<platform::TextBox*>(QStringLiteral("gp2dir"));
+    drives_ = &platform::control<platform::DriveList>(this, "Drive1");
+    dirs_ = &platform::control<platform::DirList>(this, "Dir1");
+    gp2dir_ = &platform::control<platform::TextBox>(this, "gp2dir");
     // Display only: the user can neither focus nor type into it.
     gp2dir_->setEnabled(false);
     gp2dir_->setReadOnly(true);
@@ -39,9 +39,9 @@ config::config(QWidget* owner, app::mainwindow& main)
 
     connect(drives_, &platform::DriveList::changed, this, [this] { app::followdrive(*drives_, *dirs_); });
     connect(dirs_, &platform::DirList::changed, this, [this] { app::pickgp2dir(*dirs_, *gp2dir_); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
             &config::acceptgp2dir);
-    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this, &config::close);
+    connect(&platform::control<QPushButton>(this, "Command3"), &QPushButton::clicked, this, &config::close);
 }
 
 void config::fillgp2dir() {

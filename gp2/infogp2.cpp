@@ -36,9 +36,8 @@ constexpr std::array<platform::ControlRow, 12> controls{{
 infogp2::infogp2(QWidget* owner, app::mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("GP2 Info"), {314, 204, 203, 155}), main_(main) {
     platform::placeControls(this, controls);
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            &infogp2::close);
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this, &infogp2::close);
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
             [this] { main_.showdialog(QStringLiteral("config")); });
 }
 

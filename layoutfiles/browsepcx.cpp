@@ -34,17 +34,17 @@ browsepcx::browsepcx(QWidget* owner, app::mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Save [Browse current PCX cockpit]"), {258, 155, 322, 238}),
       main_(main) {
     platform::placeControls(this, controls);
-    drives_ = findChild<platform::DriveList*>(QStringLiteral("Drive1"));
-    dirs_ = findChild<platform::DirList*>(QStringLiteral("Dir1"));
-    files_ = findChild<platform::FileList*>(QStringLiteral("File1"));
-    lblfile_ = findChild<QLabel*>(QStringLiteral("lblfile"));
+    drives_ = &platform::control<platform::DriveList>(this, "Drive1");
+    dirs_ = &platform::control<platform::DirList>(this, "Dir1");
+    files_ = &platform::control<platform::FileList>(this, "File1");
+    lblfile_ = &platform::control<QLabel>(this, "lblfile");
 
     connect(drives_, &platform::DriveList::changed, this, [this] { app::followdrive(*drives_, *dirs_); });
     connect(dirs_, &platform::DirList::changed, this, [this] { app::followdir(*dirs_, *files_); });
     connect(files_, &platform::FileList::clicked, this, [this] { app::pickfile(*files_, *lblfile_); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
             &browsepcx::acceptpcx);
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
             &browsepcx::closedialog);
 }
 

@@ -35,25 +35,24 @@ constexpr std::array<platform::ControlRow, 7> controls{{
 openfile::openfile(QWidget* owner, app::mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Open *.vlk"), {268, 158, 347, 261}), main_(main) {
     platform::placeControls(this, controls);
-    drives_ = findChild<platform::DriveList*>(QStringLiteral("Drive1"));
-    dirs_ = findChild<platform::DirList*>(QStringLiteral("Dir1"));
-    files_ = findChild<platform::FileList*>(QStringLiteral("File1"));
-    lbldir_ = findChild<QLabel*>(QStringLiteral("lbldir"));
+    drives_ = &platform::control<platform::DriveList>(this, "Drive1");
+    dirs_ = &platform::control<platform::DirList>(this, "Dir1");
+    files_ = &platform::control<platform::FileList>(this, "File1");
+    lbldir_ = &platform::control<QLabel>(this, "lbldir");
 
     // The drive list moves the directory list as in the other browsing dialogs, so that a patch on
     // another drive can be reached.
     connect(drives_, &platform::DriveList::changed, this, [this] { app::followdrive(*drives_, *dirs_); });
     connect(dirs_, &platform::DirList::changed, this, [this] { app::followdir(*dirs_, *files_); });
     connect(files_, &platform::FileList::clicked, this, [this] { app::pickfile(*files_, *lbldir_); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
             &openfile::loadlayout);
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
             &openfile::closedialog);
 }
 
 void openfile::loadlayout() {
     app::previewwindow& preview = main_.showpreview();
-    preview.raise();
     // The picture comes from the folder shown now, the values from the file clicked before.
     const QString snapshot = app::joinfile(dirs_->path(), snapshotname, app::filejoin::always);
     if (const std::optional<QImage> picture = platform::loadPicture(snapshot); picture && !picture->isNull())

@@ -44,22 +44,22 @@ constexpr std::array<platform::ControlRow, 12> controls{{
 save::save(QWidget* owner, app::mainwindow& main)
     : Dialog(owner, windowName, QStringLiteral("Save *.vlk"), {270, 150, 293, 268}), main_(main) {
     platform::placeControls(this, controls);
-    drives_ = findChild<platform::DriveList*>(QStringLiteral("Drive1"));
-    dirs_ = findChild<platform::DirList*>(QStringLiteral("Dir1"));
-    filename_ = findChild<platform::TextBox*>(QStringLiteral("filename"));
-    curentpcx_ = findChild<platform::TextBox*>(QStringLiteral("curentpcx"));
-    selfile_ = findChild<platform::TextBox*>(QStringLiteral("selfile"));
-    lbldir_ = findChild<QLabel*>(QStringLiteral("lbldir"));
+    drives_ = &platform::control<platform::DriveList>(this, "Drive1");
+    dirs_ = &platform::control<platform::DirList>(this, "Dir1");
+    filename_ = &platform::control<platform::TextBox>(this, "filename");
+    curentpcx_ = &platform::control<platform::TextBox>(this, "curentpcx");
+    selfile_ = &platform::control<platform::TextBox>(this, "selfile");
+    lbldir_ = &platform::control<QLabel>(this, "lbldir");
 
     // The drive list moves the directory list as in the other browsing dialogs, so that a patch can be
     // written to another drive.
     connect(drives_, &platform::DriveList::changed, this, [this] { app::followdrive(*drives_, *dirs_); });
     connect(dirs_, &platform::DirList::changed, this, [this] { app::showsavedir(*dirs_, *lbldir_); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command1")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command1"), &QPushButton::clicked, this,
             [this] { main_.showdialog(browsepcx::windowName); });
-    connect(findChild<QPushButton*>(QStringLiteral("Command2")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command2"), &QPushButton::clicked, this,
             &save::createpatch);
-    connect(findChild<QPushButton*>(QStringLiteral("Command3")), &QPushButton::clicked, this,
+    connect(&platform::control<QPushButton>(this, "Command3"), &QPushButton::clicked, this,
             &save::closedialog);
 }
 
