@@ -21,6 +21,8 @@ using layoutfiles::browsepcx;
 using layoutfiles::save;
 using testing_support::messages;
 
+using testing_support::control;
+
 namespace {
 
 struct BrowsePcxTest : ::testing::Test {
@@ -39,11 +41,6 @@ struct BrowsePcxTest : ::testing::Test {
         return true;
     }
 
-    template <class W> static W& control(QWidget& dialog, const char* name) {
-        W* found = dialog.findChild<W*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     static platform::DirList& dirs(QWidget& d) { return control<platform::DirList>(d, "Dir1"); }
     static platform::FileList& files(QWidget& d) { return control<platform::FileList>(d, "File1"); }
     static QLabel& lblfile(QWidget& d) { return control<QLabel>(d, "lblfile"); }

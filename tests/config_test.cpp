@@ -18,6 +18,8 @@
 namespace fs = std::filesystem;
 using testing_support::messages;
 
+using testing_support::control;
+
 namespace {
 
 struct ConfigTest : ::testing::Test {
@@ -34,11 +36,6 @@ struct ConfigTest : ::testing::Test {
     }
 
     gp2::config& open() { return main->windows().show<gp2::config>(); }
-    template <class W> static W& control(QWidget& dialog, const char* name) {
-        W* found = dialog.findChild<W*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     static platform::DriveList& drives(QWidget& d) { return control<platform::DriveList>(d, "Drive1"); }
     static platform::DirList& dirs(QWidget& d) { return control<platform::DirList>(d, "Dir1"); }
     static platform::TextBox& box(QWidget& d) { return control<platform::TextBox>(d, "gp2dir"); }

@@ -25,6 +25,8 @@ using layoutfiles::save;
 using platform::MessageStyle;
 using testing_support::messages;
 
+using testing_support::control;
+
 namespace {
 
 const QString warning = QStringLiteral(
@@ -61,11 +63,6 @@ struct CreatePatchTest : ::testing::Test {
         return true;
     }
 
-    template <class W> static W& control(QWidget& dialog, const char* name) {
-        W* found = dialog.findChild<W*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     static platform::DirList& dirs(QWidget& d) { return control<platform::DirList>(d, "Dir1"); }
     static platform::TextBox& box(QWidget& d, const char* name) {
         return control<platform::TextBox>(d, name);

@@ -23,6 +23,8 @@
 namespace fs = std::filesystem;
 using testing_support::messages;
 
+using testing_support::control;
+
 namespace {
 
 struct OpencockpitTest : ::testing::Test {
@@ -48,11 +50,6 @@ struct OpencockpitTest : ::testing::Test {
     }
 
     app::opencockpit& open() { return main->windows().show<app::opencockpit>(); }
-    template <class W> static W& control(QWidget& dialog, const char* name) {
-        W* found = dialog.findChild<W*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     static platform::TextBox& lblpic(QWidget& d) { return control<platform::TextBox>(d, "lblpic"); }
     static QLabel& image1(QWidget& d) { return control<QLabel>(d, "Image1"); }
     static platform::FileList& files(QWidget& d) { return control<platform::FileList>(d, "File1"); }

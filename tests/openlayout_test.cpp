@@ -24,6 +24,8 @@ using gp2test::gamefields;
 using layoutfiles::openfile;
 using testing_support::messages;
 
+using testing_support::control;
+
 namespace {
 
 int64_t positionof(int index) {
@@ -76,11 +78,6 @@ struct OpenLayoutTest : ::testing::Test {
     }
 
     openfile& open() { return main->windows().show<openfile>(); }
-    template <class W> static W& control(QWidget& dialog, const char* name) {
-        W* found = dialog.findChild<W*>(name);
-        EXPECT_NE(found, nullptr) << name;
-        return *found;
-    }
     static platform::DirList& dirs(QWidget& d) { return control<platform::DirList>(d, "Dir1"); }
     static platform::FileList& files(QWidget& d) { return control<platform::FileList>(d, "File1"); }
     static QLabel& lbldir(QWidget& d) { return control<QLabel>(d, "lbldir"); }

@@ -1,6 +1,7 @@
 #pragma once
 // A main window for tests, with the program's commands bound as at start, shown on the offscreen screen.
 #include "app/mainwindow.h"
+#include "platform/controls.h"
 #include "tests/support/printers.h"
 
 #include <QMouseEvent>
@@ -9,6 +10,11 @@
 namespace testing_support {
 
 std::unique_ptr<app::mainwindow> makeeditor();
+
+// A control of a dialog by name; a missing one throws, which fails the test.
+template <class W> W& control(QWidget& dialog, const char* name) {
+    return platform::control<W>(&dialog, name);
+}
 
 // Sends a pointer event straight to a widget, position in the widget's own pixels.
 void sendmouse(QWidget* widget, QEvent::Type type, QPointF at, Qt::MouseButtons held,
