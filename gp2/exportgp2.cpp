@@ -3,6 +3,7 @@
 #include "platform/qtext.h"
 
 #include "app/mainwindow.h"
+#include "gp2/fieldio.h"
 #include "gp2/gp2fieldtable.h"
 #include "platform/files.h"
 
@@ -15,15 +16,10 @@ std::optional<QString> writepart(app::mainwindow& main, const exportpart& part) 
     if (!file)
         return QStringLiteral("Could not export ") + what + QStringLiteral(": ") + path +
                QStringLiteral(" cannot be opened for writing.");
-    bool written = true;
-    for (int index = part.indexes.first; index < part.indexes.end; ++index) {
-        const fieldrow& field = gp2fieldtable[index];
-        if (const std::optional<int16_t> value = takevalue(main, layoutrecord[field.index]))
-            written = file->write16(field.position, *value) && written;
-    }
-    if (part.constant)
-        written = file->write16(gp2constant.position, gp2constant.value) && written;
-    if (!written)
+    const auto rows =
+        std::span(gp2fieldtable).subspan(part.indexes.first, part.indexes.end - part.indexes.first);
+    const auto constant = part.constant ? std::span(&gp2constant, 1) : std::span<const fixedfield>();
+    if (!writefields(main, *file, rows, constant))
         return QStringLiteral("Could not export all of ") + what + QStringLiteral(": writing to ") + path +
                QStringLiteral(" failed.");
     return std::nullopt;

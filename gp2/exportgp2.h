@@ -22,8 +22,9 @@ inline constexpr std::array<exportpart, 2> exportparts{{
     {"led", ledpart, true, "the LED positions"},
 }};
 
-// Writes one part: opens the file once, writes each value that can be taken at its place in index order
-// (a value that cannot be taken leaves the two bytes there as they are), and closes it. Gives what the
+// Writes one part: opens the file once, sets each value that can be taken at its place in index order
+// (a value that cannot be taken leaves the two bytes there as they are), writes the part's bytes back
+// with one write, and closes it. Gives what the
 // user must be told when the file cannot be opened or a write fails, nothing when all went well.
 std::optional<QString> writepart(app::mainwindow& main, const exportpart& part);
 

@@ -3,10 +3,12 @@
 #include "app/mainwindow.h"
 #include "app/sizegroups.h"
 #include "app/sizenumber.h"
+#include "gp2/fieldio.h"
 #include "gp2/gp2fieldtable.h"
 #include "platform/files.h"
 #include "platform/messages.h"
 
+#include <algorithm>
 #include <array>
 #include <string_view>
 
@@ -83,26 +85,25 @@ void sizeleds(app::mainwindow& main) {
 
 void importgp2(app::mainwindow& main) {
     const QString path = main.gp2dir().text();
-    { // the file is open only while the values are read
-        std::optional<platform::File> file = platform::File::openRead(path);
-        if (!file) {
-            platform::message(QStringLiteral("Nothing was imported: ") + path +
-                                  QStringLiteral(" cannot be read."),
-                              platform::MessageStyle::OkExclamation);
-            return;
-        }
-        // Checked before anything changes, so that a file cut short leaves the editor as it was.
-        if (!file->read16(highestposition(gp2fieldtable))) {
-            platform::message(QStringLiteral("Nothing was imported: ") + path +
-                                  QStringLiteral(" is too short to be the game's executable."),
-                              platform::MessageStyle::OkExclamation);
-            return;
-        }
-        for (const fieldrow& field : gp2fieldtable) {
-            if (const std::optional<int16_t> value = file->read16(field.position))
-                importvalue(main, layoutrecord[field.index], *value);
-        }
+    std::optional<fieldvalues> values;
+    if (const std::optional<platform::File> file = platform::File::openRead(path))
+        values = readfields(*file, gp2fieldtable);
+    // The file is closed again before anything is shown or changed.
+    if (!values) {
+        platform::message(QStringLiteral("Nothing was imported: ") + path +
+                              QStringLiteral(" cannot be read."),
+                          platform::MessageStyle::OkExclamation);
+        return;
     }
+    // A file cut short changes nothing, rather than part of the layout.
+    if (std::find(values->begin(), values->end(), std::nullopt) != values->end()) {
+        platform::message(QStringLiteral("Nothing was imported: ") + path +
+                              QStringLiteral(" is too short to be the game's executable."),
+                          platform::MessageStyle::OkExclamation);
+        return;
+    }
+    for (size_t row = 0; row < gp2fieldtable.size(); ++row)
+        importvalue(main, layoutrecord[gp2fieldtable[row].index], *(*values)[row]);
     sizeleds(main);
     platform::message(QStringLiteral("Import succefull"));
 }

@@ -1,5 +1,6 @@
 #include "layoutfiles/layoutfile.h"
 
+#include "gp2/fieldio.h"
 #include "gp2/layoutrecord.h"
 #include "layoutfiles/layoutfieldtable.h"
 #include "platform/files.h"
@@ -7,18 +8,16 @@
 namespace layoutfiles {
 
 bool writelayout(app::mainwindow& main, platform::File& file) {
-    bool written = true;
-    for (const gp2::fieldrow& field : layoutfieldtable) {
-        if (const std::optional<int16_t> value = gp2::takevalue(main, gp2::layoutrecord[field.index]))
-            written = file.write16(field.position, *value) && written;
-    }
-    return written;
+    return gp2::writefields(main, file, layoutfieldtable);
 }
 
 void readlayout(app::mainwindow& main, const platform::File& file) {
-    for (const gp2::fieldrow& field : layoutfieldtable) {
-        if (const std::optional<int16_t> value = file.read16(field.position))
-            gp2::givevalue(main, gp2::layoutrecord[field.index], *value);
+    const std::optional<gp2::fieldvalues> values = gp2::readfields(file, layoutfieldtable);
+    if (!values)
+        return;
+    for (size_t row = 0; row < layoutfieldtable.size(); ++row) {
+        if (const std::optional<int16_t> value = (*values)[row])
+            gp2::givevalue(main, gp2::layoutrecord[layoutfieldtable[row].index], *value);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "platform/messages.h"
 #include "platform/pictures.h"
 #include "platform/textbox.h"
+#include "platform/wholefiles.h"
 
 #include <QLabel>
 #include <QPushButton>

@@ -1,12 +1,12 @@
 #include "platform/pictures.h"
 
+#include "platform/wholefiles.h"
 #include "platform/winpath.h"
 
 #include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
-#include <QSaveFile>
 #include <cstdint>
 #include <cstdlib>
 
@@ -127,12 +127,15 @@ std::optional<QImage> loadPicture(const QString& windowsPath) {
     return decodePicture(file.readAll());
 }
 
+// The picture is made whole in memory and then written through the file services, which see every
+// failed write and put the new file in place only once it is complete.
 bool savePicture(const QImage& picture, const QString& windowsPath) {
-    const auto path = hostPath(windowsPath);
-    if (!path || picture.isNull())
+    if (picture.isNull())
         return false;
-    QSaveFile file(QString::fromStdString(*path));
-    return file.open(QIODevice::WriteOnly) && picture.save(&file, "BMP") && file.commit();
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    return buffer.open(QIODevice::WriteOnly) && picture.save(&buffer, "BMP") &&
+           writeWholeFile(windowsPath, bytes);
 }
 
 } // namespace platform

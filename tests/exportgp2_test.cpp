@@ -10,11 +10,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
-#include <csignal>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <map>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace fs = std::filesystem;
@@ -298,30 +296,6 @@ TEST_F(ExportTest, APartNotWrittenIsReported) {
         EXPECT_EQ(messages().shown[0].style, platform::MessageStyle::OkExclamation);
         EXPECT_EQ(messages().shown[0].title, "Velkaro");
     }
-}
-
-// A file size limit makes the writes past it fail: the fields before it are written, the rest passed
-// over, and the user told.
-TEST_F(ExportTest, AFailedWriteIsReportedAndTheOtherFieldsAreStillWritten) {
-    fs::create_directories(prefix.driveC() + "/GP2");
-    filleditor();
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    const auto oldsignal = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limited = old;
-    limited.rlim_cur = 1284700;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limited), 0);
-    exportparts(true, false);
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, oldsignal);
-
-    const auto written = game();
-    ASSERT_LE(written.size(), 1284700u);
-    EXPECT_EQ(written[1284673 - 1] | written[1284673] << 8, editorvalueat(1284673)); // index 0
-    EXPECT_EQ(written[1284689 - 1] | written[1284689] << 8, editorvalueat(1284689)); // index 25, after
-    ASSERT_EQ(messages().shown.size(), 1u);
-    EXPECT_EQ(messages().shown[0].text,
-              "Could not export all of the cockpit layout: writing to c:\\GP2\\GP2.exe failed.");
 }
 
 TEST_F(ExportTest, TheDialogLooksAsItShould) {

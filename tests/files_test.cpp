@@ -1,4 +1,6 @@
+#include "platform/filecalls.h"
 #include "platform/files.h"
+#include "platform/wholefiles.h"
 #include "tests/support/prefix.h"
 #include "tests/support/printers.h"
 
@@ -7,6 +9,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <filesystem>
+#include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
 #include <set>
 #include <sys/stat.h>
@@ -293,4 +297,111 @@ TEST_F(FilesTest, CopyOntoItselfByAnySpellingKeepsTheFile) {
         EXPECT_EQ(prefix.readFile("C:\\GP2\\GP2.EXE"), original) << target;
     }
     EXPECT_EQ(fs::hard_link_count(c + "/GP2/GP2.EXE"), 2u);
+}
+
+TEST_F(FilesTest, AnOpenThatFailsAfterCreatingTheFileLeavesNothing) {
+    const mode_t old = umask(0222); // a new file would grant no write
+    const bool opened = File::openReadWrite("C:\\GP2\\NEW.DAT").has_value();
+    umask(old);
+    EXPECT_FALSE(opened);
+    EXPECT_EQ(listing(c), std::set<std::string>({c + "/GP2"}));
+}
+
+namespace {
+
+struct WholeFile {
+    const char* name;
+    std::function<void(const std::string& folder)> arrange; // the folder is C:\GP2 on the host
+    bool written;
+    std::set<std::string> left; // names in the folder afterwards, but for SNAP.BMP itself
+};
+
+void PrintTo(const WholeFile& c, std::ostream* out) {
+    *out << c.name;
+}
+
+// A fault that refuses one kind of new file in the folder with an error number.
+platform::FileFault refusing(int flags, int error) {
+    return [flags, error, calls = 0](platform::FileStep step, const std::string&) mutable {
+        return step == platform::FileStep::create && calls++ == flags ? error : 0;
+    };
+}
+
+const WholeFile wholeFiles[] = {
+    {"a new file", [](const std::string&) {}, true, {}},
+    {"over an old file",
+     [](const std::string& f) { std::ofstream(f + "/SNAP.BMP") << "old content"; },
+     true,
+     {}},
+    {"where the file system has no unnamed files",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         platform::setFileFault(refusing(0, EOPNOTSUPP));
+     },
+     true,
+     {}},
+    {"over the temporaries of processes that are gone, keeping a live one's",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         std::ofstream(f + "/.SNAP.BMP.999999999-0.part") << "stale";
+         std::ofstream(f + "/.SNAP.BMP." + std::to_string(getpid()) + "-99.part") << "stale";
+         std::ofstream(f + "/.SNAP.BMP.1-0.part") << "live";
+         std::ofstream(f + "/.OTHER.BMP.999999999-0.part") << "not ours to judge";
+     },
+     true,
+     {".SNAP.BMP.1-0.part", ".OTHER.BMP.999999999-0.part"}},
+    {"in place where the folder takes no new file",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "an old content longer than the new one";
+         platform::setFileFault(refusing(0, EACCES));
+     },
+     true,
+     {}},
+    {"a new file where the folder takes no new file",
+     [](const std::string&) { platform::setFileFault(refusing(0, EACCES)); },
+     false,
+     {}},
+    {"over a read-only file",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         fs::permissions(f + "/SNAP.BMP", fs::perms::owner_read);
+     },
+     false,
+     {}},
+};
+
+class WholeFileTest : public FilesTest, public ::testing::WithParamInterface<WholeFile> {};
+
+} // namespace
+
+TEST_P(WholeFileTest, IsWrittenWholeOrNotAtAllAndLeavesNoTemporary) {
+    const std::string folder = c + "/GP2";
+    GetParam().arrange(folder);
+    const std::optional<Bytes> before = prefix.readFile("C:\\GP2\\SNAP.BMP");
+    const QByteArray content("the new content");
+    const bool written = platform::writeWholeFile("c:\\gp2\\SNAP.BMP", content);
+    platform::setFileFault({});
+
+    EXPECT_EQ(written, GetParam().written);
+    EXPECT_EQ(prefix.readFile("C:\\GP2\\SNAP.BMP"),
+              written ? std::optional<Bytes>(Bytes(content.begin(), content.end())) : before);
+    std::set<std::string> left;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+        if (entry.path().filename() != "SNAP.BMP")
+            left.insert(entry.path().filename().string());
+    EXPECT_EQ(left, GetParam().left);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, WholeFileTest, ::testing::ValuesIn(wholeFiles));
+
+TEST_F(FilesTest, AWholeFileTakesTheModeOfTheFileItReplacesOrThatOfANewFile) {
+    prefix.writeFile("C:\\GP2\\KEPT.BMP", 3);
+    fs::permissions(c + "/GP2/KEPT.BMP", fs::perms::owner_read | fs::perms::owner_write);
+    const mode_t old = umask(027);
+    EXPECT_TRUE(platform::writeWholeFile("C:\\GP2\\KEPT.BMP", "new"));
+    EXPECT_TRUE(platform::writeWholeFile("C:\\GP2\\NEW.BMP", "new"));
+    umask(old);
+    EXPECT_EQ(fs::status(c + "/GP2/KEPT.BMP").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    EXPECT_EQ(fs::status(c + "/GP2/NEW.BMP").permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
 }

@@ -187,6 +187,9 @@ TEST_P(ImportFailureTest, ChangesNothingCreatesNothingAndSaysWhy) {
     main->sizebox("w1").setText("x");
     const auto files = gp2test::listing(prefix.folder());
     const auto content = failure.size >= 0 ? prefix.readFile(failure.path) : std::nullopt;
+    const auto descriptors = gp2test::opendescriptors();
+    bool closed = false;
+    messages().whileShown = [&](const auto&) { closed = gp2test::opendescriptors() == descriptors; };
 
     importbymenu();
 
@@ -199,6 +202,7 @@ TEST_P(ImportFailureTest, ChangesNothingCreatesNothingAndSaysWhy) {
     EXPECT_EQ(messages().shown[0].text, "Nothing was imported: " + failure.path + failure.reason);
     EXPECT_EQ(messages().shown[0].style, platform::MessageStyle::OkExclamation);
     EXPECT_EQ(messages().shown[0].title, "Velkaro");
+    EXPECT_TRUE(closed) << "the executable is still open while the message is up";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,0 +1,55 @@
+#include "gp2/fieldio.h"
+
+#include "gp2/layoutrecord.h"
+#include "platform/files.h"
+
+#include <algorithm>
+
+namespace gp2 {
+namespace {
+
+// The first and last byte positions of the fields.
+struct bytespan {
+    int64_t first = INT64_MAX, last = 0;
+    void add(int64_t position) {
+        first = std::min(first, position);
+        last = std::max(last, position + 1);
+    }
+};
+
+} // namespace
+
+std::optional<fieldvalues> readfields(const platform::File& file, std::span<const fieldrow> rows) {
+    bytespan span;
+    for (const fieldrow& row : rows)
+        span.add(row.position);
+    const std::optional<platform::ByteRange> bytes = file.readRange(span.first, span.last);
+    if (!bytes)
+        return std::nullopt;
+    fieldvalues values;
+    values.reserve(rows.size());
+    for (const fieldrow& row : rows)
+        values.push_back(bytes->get16(row.position));
+    return values;
+}
+
+bool writefields(app::mainwindow& main, platform::File& file, std::span<const fieldrow> rows,
+                 std::span<const fixedfield> fixed) {
+    bytespan span;
+    for (const fieldrow& row : rows)
+        span.add(row.position);
+    for (const fixedfield& field : fixed)
+        span.add(field.position);
+    std::optional<platform::ByteRange> bytes = file.readRange(span.first, span.last);
+    if (!bytes)
+        return false;
+    for (const fieldrow& row : rows) {
+        if (const std::optional<int16_t> value = takevalue(main, layoutrecord[row.index]))
+            bytes->set16(row.position, *value);
+    }
+    for (const fixedfield& field : fixed)
+        bytes->set16(field.position, field.value);
+    return file.writeRange(*bytes);
+}
+
+} // namespace gp2

@@ -1,0 +1,31 @@
+#pragma once
+// The fields of a field table moved between a file and the editor, each run of rows with one read or
+// one write of the bytes it spans: a crash while writing leaves the run wholly old or wholly new.
+#include "gp2/fieldtable.h"
+
+#include <optional>
+#include <span>
+#include <vector>
+
+namespace app {
+class mainwindow;
+}
+namespace platform {
+class File;
+}
+
+namespace gp2 {
+
+// Each row's value, in row order; a field that lies wholly or partly past the end of the file gives
+// none. Nothing at all when the file cannot be read.
+using fieldvalues = std::vector<std::optional<int16_t>>;
+std::optional<fieldvalues> readfields(const platform::File& file, std::span<const fieldrow> rows);
+
+// Takes each row's value from its home in the editor, in row order, and sets it in place of the bytes
+// at its position (so that of two rows at one position the later one's value stays), then the fixed
+// fields; a value that cannot be taken leaves its two bytes as they are. The bytes from the first field
+// set to the last go back with one write, the bytes between them as they were. False when it failed.
+bool writefields(app::mainwindow& main, platform::File& file, std::span<const fieldrow> rows,
+                 std::span<const fixedfield> fixed = {});
+
+} // namespace gp2

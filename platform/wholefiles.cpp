@@ -1,0 +1,204 @@
+#include "platform/wholefiles.h"
+
+#include "platform/filecalls.h"
+#include "platform/files.h"
+#include "platform/winpath.h"
+
+#include <atomic>
+#include <cerrno>
+#include <cstdlib>
+#include <dirent.h>
+#include <functional>
+#include <optional>
+#include <signal.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+using filecalls::Descriptor;
+
+// Writes a content into a descriptor from its start; gives its length, or nothing when it failed.
+using Fill = std::function<std::optional<off_t>(int fd, const std::string& served)>;
+
+// The file that a whole write replaces: its resolved host path, and the mode an existing one keeps.
+struct Target {
+    std::string path;
+    std::optional<mode_t> keptMode;
+    std::string folder() const { return path.substr(0, path.rfind('/') + 1); }
+    std::string base() const { return path.substr(path.rfind('/') + 1); }
+};
+
+// Nothing for a target that may not be replaced: one that is no regular file or grants no write.
+std::optional<Target> targetAt(const std::string& host, const struct stat* existing) {
+    if (!existing)
+        return Target{host, std::nullopt};
+    if (!S_ISREG(existing->st_mode) || !grantsWrite(existing->st_mode))
+        return std::nullopt;
+    char* resolved = realpath(host.c_str(), nullptr);
+    if (!resolved)
+        return std::nullopt;
+    Target target{resolved, existing->st_mode & 07777};
+    std::free(resolved);
+    return target;
+}
+
+// The name of a temporary file beside a target: hidden, and naming the process that made it.
+std::string temporaryName(const Target& target) {
+    static std::atomic<unsigned> serial = 0;
+    return target.folder() + "." + target.base() + "." + std::to_string(getpid()) + "-" +
+           std::to_string(serial++) + ".part";
+}
+
+// Removes the temporaries beside a target that a process which is gone left there (killed between
+// naming one and putting it in place). This process has none outstanding while it writes.
+void removeStaleTemporaries(const Target& target) {
+    DIR* folder = opendir(target.folder().c_str());
+    if (!folder)
+        return;
+    const std::string prefix = "." + target.base() + ".";
+    while (const dirent* entry = readdir(folder)) {
+        const std::string name = entry->d_name;
+        if (name.size() <= prefix.size() + 5 || name.compare(0, prefix.size(), prefix) != 0 ||
+            name.compare(name.size() - 5, 5, ".part") != 0)
+            continue;
+        const std::string tag = name.substr(prefix.size(), name.size() - prefix.size() - 5);
+        const size_t dash = tag.find('-');
+        if (dash == 0 || dash == std::string::npos ||
+            tag.find_first_not_of("0123456789-") != std::string::npos || dash > 9)
+            continue;
+        const pid_t owner = std::atoi(tag.substr(0, dash).c_str());
+        if (owner == getpid() || (::kill(owner, 0) != 0 && errno == ESRCH))
+            ::unlink((target.folder() + name).c_str());
+    }
+    closedir(folder);
+}
+
+// Fills a descriptor, gives it the kept mode and makes it durable.
+bool complete(int fd, const Target& target, const Fill& fill) {
+    return fill(fd, target.path) && (!target.keptMode || fchmod(fd, *target.keptMode) == 0) &&
+           filecalls::sync(target.path, fd);
+}
+
+// Gives an unnamed file a name: /proc's link to the descriptor where /proc is mounted, else the
+// descriptor itself (which needs a privilege).
+bool nameUnnamed(int fd, const std::string& name) {
+    const std::string link = "/proc/self/fd/" + std::to_string(fd);
+    return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
+           ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+enum class Outcome {
+    done,
+    failed,
+    unsupported,  // the file system cannot make or name an unnamed file
+    cannotCreate, // the folder takes no new file
+};
+
+// An unnamed file in the target's folder, named only once whole: a crash before leaves nothing. A new
+// target takes its name at once; an existing one is replaced by a rename, which is atomic.
+Outcome writeUnnamed(const Target& target, const Fill& fill) {
+    Descriptor file(filecalls::open(target.folder(), O_TMPFILE | O_WRONLY, target.path));
+    if (file.fd < 0)
+        return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Outcome::unsupported
+                                                                         : Outcome::cannotCreate;
+    if (!complete(file.fd, target, fill))
+        return Outcome::failed;
+    if (!target.keptMode && nameUnnamed(file.fd, target.path))
+        return file.close() ? Outcome::done : Outcome::failed;
+    const std::string name = temporaryName(target);
+    if (!nameUnnamed(file.fd, name))
+        return errno == EEXIST ? Outcome::failed : Outcome::unsupported;
+    if (!file.close() || ::rename(name.c_str(), target.path.c_str()) != 0) {
+        ::unlink(name.c_str());
+        return Outcome::failed;
+    }
+    return Outcome::done;
+}
+
+// Where unnamed files are not available: a named temporary beside the target, renamed over it.
+Outcome writeBeside(const Target& target, const Fill& fill) {
+    const std::string name = temporaryName(target);
+    Descriptor file(filecalls::open(name, O_WRONLY | O_CREAT | O_EXCL, target.path));
+    if (file.fd < 0)
+        return Outcome::cannotCreate;
+    if (complete(file.fd, target, fill) && file.close() && ::rename(name.c_str(), target.path.c_str()) == 0)
+        return Outcome::done;
+    ::unlink(name.c_str());
+    return Outcome::failed;
+}
+
+// Where the folder refuses new files: the existing target itself, rewritten from its start and cut to
+// the new length. Only here can a failure leave the target part new.
+bool writeInPlace(const Target& target, const Fill& fill) {
+    Descriptor file(filecalls::open(target.path, O_WRONLY, target.path));
+    if (file.fd < 0)
+        return false;
+    const std::optional<off_t> length = fill(file.fd, target.path);
+    return length && ::ftruncate(file.fd, *length) == 0 && filecalls::sync(target.path, file.fd) &&
+           file.close();
+}
+
+bool replace(const Target& target, const Fill& fill) {
+    removeStaleTemporaries(target);
+    Outcome outcome = writeUnnamed(target, fill);
+    if (outcome == Outcome::unsupported)
+        outcome = writeBeside(target, fill);
+    if (outcome == Outcome::cannotCreate && target.keptMode)
+        return writeInPlace(target, fill);
+    return outcome == Outcome::done;
+}
+
+} // namespace
+
+bool writeWholeFile(const QString& windowsPath, const QByteArray& content) {
+    const std::optional<std::string> host = hostPath(windowsPath);
+    if (!host)
+        return false;
+    struct stat status;
+    const bool exists = ::stat(host->c_str(), &status) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    const std::optional<Target> target = targetAt(*host, exists ? &status : nullptr);
+    return target && replace(*target, [&content](int fd, const std::string& served) -> std::optional<off_t> {
+               const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
+               if (!filecalls::writeAt(served, fd, bytes, static_cast<size_t>(content.size()), 0))
+                   return std::nullopt;
+               return content.size();
+           });
+}
+
+bool copyFile(const QString& source, const QString& target) {
+    const std::optional<std::string> from = hostPath(source);
+    const std::optional<std::string> to = hostPath(target);
+    if (!from || !to)
+        return false;
+    Descriptor in(filecalls::open(*from, O_RDONLY, *from));
+    struct stat sourceStatus;
+    if (in.fd < 0 || fstat(in.fd, &sourceStatus) != 0 || !S_ISREG(sourceStatus.st_mode))
+        return false;
+    struct stat targetStatus;
+    const bool exists = ::stat(to->c_str(), &targetStatus) == 0;
+    if (!exists && errno != ENOENT)
+        return false;
+    if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
+        return true;
+    const std::optional<Target> replaced = targetAt(*to, exists ? &targetStatus : nullptr);
+    return replaced && replace(*replaced, [&in](int fd, const std::string& served) -> std::optional<off_t> {
+               unsigned char buffer[1 << 16];
+               for (off_t at = 0;;) {
+                   const std::optional<size_t> got = filecalls::readAt(in.fd, buffer, sizeof buffer, at);
+                   if (!got)
+                       return std::nullopt;
+                   if (*got == 0)
+                       return at;
+                   if (!filecalls::writeAt(served, fd, buffer, *got, at))
+                       return std::nullopt;
+                   at += static_cast<off_t>(*got);
+               }
+           });
+}
+
+} // namespace platform
