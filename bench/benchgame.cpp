@@ -2,10 +2,12 @@
 
 #include "gp2/gp2fieldtable.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fcntl.h>
 #include <filesystem>
 #include <unistd.h>
+#include <vector>
 
 namespace fs = std::filesystem;
 
@@ -28,9 +30,13 @@ struct madegame : benchgame {
         const int fd = ::open(host.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
         if (fd < 0 || ftruncate(fd, englishsize) != 0)
             std::abort();
-        for (const gp2::fieldrow& field : gp2::gp2fieldtable)
-            if (!pwrite16(fd, field.position, static_cast<int16_t>(field.position - 1284000)))
+        for (const gp2::fieldrow& field : gp2::gp2fieldtable) {
+            const auto value = static_cast<uint16_t>(field.position - 1284000);
+            const unsigned char bytes[2] = {static_cast<unsigned char>(value),
+                                            static_cast<unsigned char>(value >> 8)};
+            if (::pwrite(fd, bytes, 2, field.position - 1) != 2)
                 std::abort();
+        }
         ::close(fd);
     }
     ~madegame() { fs::remove_all(prefix); }
@@ -44,18 +50,29 @@ const benchgame& game() {
     return made;
 }
 
-int16_t pread16(int fd, int64_t position) {
-    unsigned char bytes[2] = {0, 0};
-    if (::pread(fd, bytes, 2, position - 1) != 2)
-        return 0;
-    return static_cast<int16_t>(bytes[0] | bytes[1] << 8);
+bytespan spanof(gp2::recordpart part) {
+    int64_t first = INT64_MAX, end = 0;
+    for (int index = part.first; index < part.end; ++index) {
+        first = std::min<int64_t>(first, gp2::gp2fieldtable[index].position);
+        end = std::max<int64_t>(end, gp2::gp2fieldtable[index].position + 2);
+    }
+    if (part.end == gp2::recordsize && part.first == gp2::ledpart.first)
+        end = gp2::gp2constant.position + 2;
+    return {first, end - first};
 }
 
-bool pwrite16(int fd, int64_t position, int16_t value) {
-    const auto bits = static_cast<uint16_t>(value);
-    const unsigned char bytes[2] = {static_cast<unsigned char>(bits & 0xFF),
-                                    static_cast<unsigned char>(bits >> 8)};
-    return ::pwrite(fd, bytes, 2, position - 1) == 2;
+bool bareread(const std::string& path, bytespan span) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(span.length));
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool read = fd >= 0 && ::pread(fd, bytes.data(), bytes.size(), span.first - 1) == span.length;
+    return ::close(fd) == 0 && read;
+}
+
+bool barewrite(const std::string& path, bytespan span) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(span.length), 0x5A);
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const bool written = fd >= 0 && ::pwrite(fd, bytes.data(), bytes.size(), span.first - 1) == span.length;
+    return ::close(fd) == 0 && written;
 }
 
 } // namespace bench

@@ -2,6 +2,8 @@
 // The game's executable for the benchmarks: a temporary Wine prefix holding a sparse C:\GP2\GP2.exe the
 // size of the English executable, with a value at each field. Made once and removed at exit; put in
 // place as WINEPREFIX at each call, since a benchmark may set its own.
+#include "gp2/layoutrecord.h"
+
 #include <QString>
 #include <cstdint>
 #include <string>
@@ -16,8 +18,16 @@ struct benchgame {
 
 const benchgame& game();
 
-// The bare system calls that the program's file services stand for.
-int16_t pread16(int fd, int64_t position);
-bool pwrite16(int fd, int64_t position, int16_t value);
+// The bytes that a run of the record's indexes spans in the executable, and for the LED part the
+// constant after it: first position and length.
+struct bytespan {
+    int64_t first, length;
+};
+bytespan spanof(gp2::recordpart part);
+
+// The bare system calls that the program's file services stand for: open, one transfer of a span,
+// close. False when any failed.
+bool bareread(const std::string& path, bytespan span);
+bool barewrite(const std::string& path, bytespan span);
 
 } // namespace bench

@@ -1,69 +1,65 @@
-// Reading and writing the fields of the game's executable through the file services, against the same
-// transfers made with bare system calls: what the Windows paths and the checks cost. Each iteration
-// opens the file, moves every field and closes it, as an import or export does.
+// The file work of an import and an export through the file services, against the bare system calls
+// that it stands for: open, one transfer of the bytes that the fields span, close. What the Windows
+// path, the checks and the read before a write cost.
 #include "bench/benchgame.h"
+#include "gp2/fieldio.h"
 #include "gp2/gp2fieldtable.h"
 #include "platform/files.h"
 #include "platform/winpath.h"
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
 using bench::game;
 using gp2::gp2fieldtable;
 
-void BM_ReadFieldsFileServices(benchmark::State& state) {
+constexpr gp2::recordpart wholerecord{0, gp2::recordsize};
+
+// The import's: every field read with one read.
+void BM_ImportFileWork(benchmark::State& state) {
     const QString& path = game().windows;
     for (auto _ : state) {
         const std::optional<platform::File> file = platform::File::openRead(path);
-        int sum = 0;
-        for (const gp2::fieldrow& field : gp2fieldtable)
-            sum += file->read16(field.position).value_or(0);
-        benchmark::DoNotOptimize(sum);
+        benchmark::DoNotOptimize(gp2::readfields(*file, gp2fieldtable));
     }
 }
-BENCHMARK(BM_ReadFieldsFileServices);
+BENCHMARK(BM_ImportFileWork);
 
-void BM_ReadFieldsBare(benchmark::State& state) {
-    const char* path = game().host.c_str();
-    for (auto _ : state) {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        int sum = 0;
-        for (const gp2::fieldrow& field : gp2fieldtable)
-            sum += bench::pread16(fd, field.position);
-        ::close(fd);
-        benchmark::DoNotOptimize(sum);
-    }
+void BM_ImportFileBare(benchmark::State& state) {
+    const std::string& path = game().host;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::bareread(path, bench::spanof(wholerecord)));
 }
-BENCHMARK(BM_ReadFieldsBare);
+BENCHMARK(BM_ImportFileBare);
 
-void BM_WriteFieldsFileServices(benchmark::State& state) {
+// The export's, both parts: each opened, its span read, its fields set, written back with one write.
+void BM_ExportFileWork(benchmark::State& state) {
     const QString& path = game().windows;
     for (auto _ : state) {
-        std::optional<platform::File> file = platform::File::openReadWrite(path);
-        bool written = true;
-        for (const gp2::fieldrow& field : gp2fieldtable)
-            written &= file->write16(field.position, static_cast<int16_t>(field.index - 50));
-        benchmark::DoNotOptimize(written);
+        for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart}) {
+            std::optional<platform::File> file = platform::File::openReadWrite(path);
+            const bench::bytespan span = bench::spanof(part);
+            std::optional<platform::ByteRange> bytes =
+                file->readRange(span.first, span.first + span.length - 1);
+            for (int index = part.first; index < part.end; ++index)
+                bytes->set16(gp2fieldtable[index].position, static_cast<int16_t>(index - 50));
+            if (part.end == gp2::recordsize)
+                bytes->set16(gp2::gp2constant.position, gp2::gp2constant.value);
+            benchmark::DoNotOptimize(file->writeRange(*bytes));
+        }
     }
 }
-BENCHMARK(BM_WriteFieldsFileServices);
+BENCHMARK(BM_ExportFileWork);
 
-void BM_WriteFieldsBare(benchmark::State& state) {
-    const char* path = game().host.c_str();
+void BM_ExportFileBare(benchmark::State& state) {
+    const std::string& path = game().host;
     for (auto _ : state) {
-        const int fd = ::open(path, O_RDWR | O_CLOEXEC);
-        bool written = true;
-        for (const gp2::fieldrow& field : gp2fieldtable)
-            written &= bench::pwrite16(fd, field.position, static_cast<int16_t>(field.index - 50));
-        ::close(fd);
-        benchmark::DoNotOptimize(written);
+        for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart})
+            benchmark::DoNotOptimize(bench::barewrite(path, bench::spanof(part)));
     }
 }
-BENCHMARK(BM_WriteFieldsBare);
+BENCHMARK(BM_ExportFileBare);
 
 // The share of the above that is the Windows path alone: spelled as on disk (0), or in another case (1).
 void BM_ResolvePath(benchmark::State& state) {

@@ -1,6 +1,6 @@
 // An import from the game's executable and an export to it, end to end: from the file to the items and
 // size boxes and back, through the field table, the conversions and the file services. Against them,
-// the bare system calls that move the same 106 fields: what the editor adds to the file work.
+// the bare system calls that move the same bytes: what the editor adds to the file work.
 #include "app/mainwindow.h"
 #include "bench/benchgame.h"
 #include "gp2/exportgp2.h"
@@ -11,8 +11,6 @@
 
 #include <QApplication>
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -50,16 +48,11 @@ void BM_ImportGP2(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportGP2);
 
+// The bare floor of the import: open, one read of the bytes the fields span, close.
 void BM_ImportBare(benchmark::State& state) {
-    const char* path = game().host.c_str();
-    for (auto _ : state) {
-        const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-        int sum = 0;
-        for (const gp2::fieldrow& field : gp2::gp2fieldtable)
-            sum += bench::pread16(fd, field.position);
-        ::close(fd);
-        benchmark::DoNotOptimize(sum);
-    }
+    const std::string& path = game().host;
+    for (auto _ : state)
+        benchmark::DoNotOptimize(bench::bareread(path, bench::spanof({0, gp2::recordsize})));
 }
 BENCHMARK(BM_ImportBare);
 
@@ -73,22 +66,12 @@ void BM_ExportGP2(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportGP2);
 
+// The bare floor of the export: for each part, open, one write of the bytes it spans, close.
 void BM_ExportBare(benchmark::State& state) {
-    const char* path = game().host.c_str();
+    const std::string& path = game().host;
     for (auto _ : state) {
-        bool written = true;
-        for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart}) {
-            const int fd = ::open(path, O_RDWR | O_CLOEXEC);
-            for (int index = part.first; index < part.end; ++index) {
-                const gp2::fieldrow& field = gp2::gp2fieldtable[index];
-                written &=
-                    bench::pwrite16(fd, field.position, static_cast<int16_t>(field.position - 1284000));
-            }
-            if (part.end == gp2::recordsize)
-                written &= bench::pwrite16(fd, gp2::gp2constant.position, gp2::gp2constant.value);
-            ::close(fd);
-        }
-        benchmark::DoNotOptimize(written);
+        for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart})
+            benchmark::DoNotOptimize(bench::barewrite(path, bench::spanof(part)));
     }
 }
 BENCHMARK(BM_ExportBare);

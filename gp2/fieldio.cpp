@@ -19,18 +19,11 @@ struct bytespan {
 
 } // namespace
 
-std::optional<fieldvalues> readfields(const platform::File& file, std::span<const fieldrow> rows) {
+std::optional<platform::ByteRange> readfields(const platform::File& file, std::span<const fieldrow> rows) {
     bytespan span;
     for (const fieldrow& row : rows)
         span.add(row.position);
-    const std::optional<platform::ByteRange> bytes = file.readRange(span.first, span.last);
-    if (!bytes)
-        return std::nullopt;
-    fieldvalues values;
-    values.reserve(rows.size());
-    for (const fieldrow& row : rows)
-        values.push_back(bytes->get16(row.position));
-    return values;
+    return file.readRange(span.first, span.last);
 }
 
 bool writefields(app::mainwindow& main, platform::File& file, std::span<const fieldrow> rows,

@@ -2,10 +2,10 @@
 // The fields of a field table moved between a file and the editor, each run of rows with one read or
 // one write of the bytes it spans: a crash while writing leaves the run wholly old or wholly new.
 #include "gp2/fieldtable.h"
+#include "platform/byterange.h"
 
 #include <optional>
 #include <span>
-#include <vector>
 
 namespace app {
 class mainwindow;
@@ -16,10 +16,10 @@ class File;
 
 namespace gp2 {
 
-// Each row's value, in row order; a field that lies wholly or partly past the end of the file gives
-// none. Nothing at all when the file cannot be read.
-using fieldvalues = std::vector<std::optional<int16_t>>;
-std::optional<fieldvalues> readfields(const platform::File& file, std::span<const fieldrow> rows);
+// The bytes that the rows' fields span, read with one read, from which each row's value is taken with
+// get16 at its position; a field that lies wholly or partly past the end of the file gives none.
+// Nothing at all when the file cannot be read.
+std::optional<platform::ByteRange> readfields(const platform::File& file, std::span<const fieldrow> rows);
 
 // Takes each row's value from its home in the editor, in row order, and sets it in place of the bytes
 // at its position (so that of two rows at one position the later one's value stays), then the fixed

@@ -85,25 +85,26 @@ void sizeleds(app::mainwindow& main) {
 
 void importgp2(app::mainwindow& main) {
     const QString path = main.gp2dir().text();
-    std::optional<fieldvalues> values;
+    std::optional<platform::ByteRange> bytes;
     if (const std::optional<platform::File> file = platform::File::openRead(path))
-        values = readfields(*file, gp2fieldtable);
+        bytes = readfields(*file, gp2fieldtable);
     // The file is closed again before anything is shown or changed.
-    if (!values) {
+    if (!bytes) {
         platform::message(QStringLiteral("Nothing was imported: ") + path +
                               QStringLiteral(" cannot be read."),
                           platform::MessageStyle::OkExclamation);
         return;
     }
     // A file cut short changes nothing, rather than part of the layout.
-    if (std::find(values->begin(), values->end(), std::nullopt) != values->end()) {
+    if (!std::all_of(gp2fieldtable.begin(), gp2fieldtable.end(),
+                     [&bytes](const fieldrow& field) { return bytes->get16(field.position).has_value(); })) {
         platform::message(QStringLiteral("Nothing was imported: ") + path +
                               QStringLiteral(" is too short to be the game's executable."),
                           platform::MessageStyle::OkExclamation);
         return;
     }
-    for (size_t row = 0; row < gp2fieldtable.size(); ++row)
-        importvalue(main, layoutrecord[gp2fieldtable[row].index], *(*values)[row]);
+    for (const fieldrow& field : gp2fieldtable)
+        importvalue(main, layoutrecord[field.index], *bytes->get16(field.position));
     sizeleds(main);
     platform::message(QStringLiteral("Import succefull"));
 }

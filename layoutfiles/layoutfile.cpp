@@ -12,12 +12,12 @@ bool writelayout(app::mainwindow& main, platform::File& file) {
 }
 
 void readlayout(app::mainwindow& main, const platform::File& file) {
-    const std::optional<gp2::fieldvalues> values = gp2::readfields(file, layoutfieldtable);
-    if (!values)
+    const std::optional<platform::ByteRange> bytes = gp2::readfields(file, layoutfieldtable);
+    if (!bytes)
         return;
-    for (size_t row = 0; row < layoutfieldtable.size(); ++row) {
-        if (const std::optional<int16_t> value = (*values)[row])
-            gp2::givevalue(main, gp2::layoutrecord[layoutfieldtable[row].index], *value);
+    for (const gp2::fieldrow& field : layoutfieldtable) {
+        if (const std::optional<int16_t> value = bytes->get16(field.position))
+            gp2::givevalue(main, gp2::layoutrecord[field.index], *value);
     }
 }
 

@@ -20,11 +20,22 @@ static_assert(sizeof(off_t) == 8, "positions need 64-bit file offsets");
 // The longest range read or written at once: far more than any set of fields spans.
 constexpr int64_t longestRange = 1 << 20;
 
-// Opens the regular file at a host path; -1 for anything else. A file that this call created is removed
-// again when the open fails after all, so that a failed open leaves nothing behind.
-int openRegular(const std::string& host, bool forWriting) {
+// Opens the regular file that a Windows path names; -1 for anything else, with the host path it opened
+// or tried. A file that this call created is removed again when the open fails after all, so that a
+// failed open leaves nothing behind.
+int openRegular(const QString& windowsPath, bool forWriting, std::string& host) {
+    const int access = forWriting ? O_RDWR : O_RDONLY;
+    // The names as written first: a file spelled as on disk needs no folder read.
+    std::optional<std::string> path = spelledHostPath(windowsPath);
+    Descriptor file(path ? filecalls::open(*path, access, *path) : -1);
+    if (file.fd < 0 && path && (errno == ENOENT || errno == ENOTDIR)) {
+        path = hostPath(windowsPath);
+        file.fd = path ? filecalls::open(*path, access, *path) : -1;
+    }
+    if (!path)
+        return -1;
+    host = *path;
     bool created = false;
-    Descriptor file(filecalls::open(host, forWriting ? O_RDWR : O_RDONLY, host));
     if (file.fd < 0 && errno == ENOENT && forWriting) {
         file.fd = filecalls::open(host, O_RDWR | O_CREAT | O_EXCL, host);
         created = file.fd >= 0;
@@ -45,19 +56,19 @@ bool grantsWrite(unsigned mode) {
 }
 
 std::optional<File> File::openRead(const QString& windowsPath) {
-    std::optional<std::string> host = hostPath(windowsPath);
-    const int fd = host ? openRegular(*host, false) : -1;
+    std::string host;
+    const int fd = openRegular(windowsPath, false, host);
     if (fd < 0)
         return std::nullopt;
-    return File(fd, std::move(*host));
+    return File(fd, std::move(host));
 }
 
 std::optional<File> File::openReadWrite(const QString& windowsPath) {
-    std::optional<std::string> host = hostPath(windowsPath);
-    const int fd = host ? openRegular(*host, true) : -1;
+    std::string host;
+    const int fd = openRegular(windowsPath, true, host);
     if (fd < 0)
         return std::nullopt;
-    return File(fd, std::move(*host));
+    return File(fd, std::move(host));
 }
 
 File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), host_(std::move(other.host_)) {}
@@ -91,7 +102,9 @@ bool File::writeRange(const ByteRange& range) {
     const int64_t first = range.setFirst(), count = range.setEnd() - range.setFirst();
     if (count == 0)
         return true;
-    return fd_ >= 0 && filecalls::reserve(fd_, first - 1, count) &&
+    // Space is reserved ahead where the write lengthens the file; bytes it already holds are written over
+    // in their place.
+    return fd_ >= 0 && (range.setEnd() <= range.heldEnd() || filecalls::reserve(fd_, first - 1, count)) &&
            filecalls::writeAt(host_, fd_, range.bytesAt(first), static_cast<size_t>(count), first - 1);
 }
 

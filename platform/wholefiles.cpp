@@ -4,14 +4,17 @@
 #include "platform/files.h"
 #include "platform/winpath.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdlib>
 #include <dirent.h>
 #include <functional>
 #include <optional>
 #include <signal.h>
 #include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -45,11 +48,31 @@ std::optional<Target> targetAt(const std::string& host, const struct stat* exist
     return target;
 }
 
-// The name of a temporary file beside a target: hidden, and naming the process that made it.
+// The name of a temporary file beside a target, ".<name>.<process>-<serial>.part": hidden, and naming
+// the process that made it.
 std::string temporaryName(const Target& target) {
     static std::atomic<unsigned> serial = 0;
-    return target.folder() + "." + target.base() + "." + std::to_string(getpid()) + "-" +
-           std::to_string(serial++) + ".part";
+    std::string name = target.folder();
+    name.append(".").append(target.base()).append(".").append(std::to_string(getpid()));
+    return name.append("-").append(std::to_string(serial++)).append(".part");
+}
+
+// The process that made a temporary of a target's, read from its name; nothing for any other name.
+std::optional<pid_t> makerOf(std::string_view name, std::string_view base) {
+    if (!name.starts_with('.') || !name.substr(1).starts_with(base) || !name.ends_with(".part"))
+        return std::nullopt;
+    name = name.substr(1 + base.size(), name.size() - 1 - base.size() - 5);
+    pid_t maker = 0;
+    unsigned serial = 0;
+    const auto [dash, pidError] =
+        std::from_chars(name.data() + std::min<size_t>(1, name.size()), name.data() + name.size(), maker);
+    if (!name.starts_with('.') || pidError != std::errc() || dash == name.data() + name.size() ||
+        *dash != '-' || maker <= 0)
+        return std::nullopt;
+    const auto [end, serialError] = std::from_chars(dash + 1, name.data() + name.size(), serial);
+    if (serialError != std::errc() || end != name.data() + name.size())
+        return std::nullopt;
+    return maker;
 }
 
 // Removes the temporaries beside a target that a process which is gone left there (killed between
@@ -58,20 +81,11 @@ void removeStaleTemporaries(const Target& target) {
     DIR* folder = opendir(target.folder().c_str());
     if (!folder)
         return;
-    const std::string prefix = "." + target.base() + ".";
+    const std::string base = target.base();
     while (const dirent* entry = readdir(folder)) {
-        const std::string name = entry->d_name;
-        if (name.size() <= prefix.size() + 5 || name.compare(0, prefix.size(), prefix) != 0 ||
-            name.compare(name.size() - 5, 5, ".part") != 0)
-            continue;
-        const std::string tag = name.substr(prefix.size(), name.size() - prefix.size() - 5);
-        const size_t dash = tag.find('-');
-        if (dash == 0 || dash == std::string::npos ||
-            tag.find_first_not_of("0123456789-") != std::string::npos || dash > 9)
-            continue;
-        const pid_t owner = std::atoi(tag.substr(0, dash).c_str());
-        if (owner == getpid() || (::kill(owner, 0) != 0 && errno == ESRCH))
-            ::unlink((target.folder() + name).c_str());
+        const std::optional<pid_t> maker = makerOf(entry->d_name, base);
+        if (maker && (*maker == getpid() || (::kill(*maker, 0) != 0 && errno == ESRCH)))
+            ::unlinkat(dirfd(folder), entry->d_name, 0);
     }
     closedir(folder);
 }
@@ -108,14 +122,17 @@ Outcome writeUnnamed(const Target& target, const Fill& fill) {
         return Outcome::failed;
     if (!target.keptMode && nameUnnamed(file.fd, target.path))
         return file.close() ? Outcome::done : Outcome::failed;
+    // Linux cannot put an unnamed file in place of another at once: it takes a name of its own for the
+    // two calls until the rename, the only moment at which a crash leaves a temporary (which the next
+    // write removes).
     const std::string name = temporaryName(target);
     if (!nameUnnamed(file.fd, name))
         return errno == EEXIST ? Outcome::failed : Outcome::unsupported;
-    if (!file.close() || ::rename(name.c_str(), target.path.c_str()) != 0) {
+    if (::rename(name.c_str(), target.path.c_str()) != 0) {
         ::unlink(name.c_str());
         return Outcome::failed;
     }
-    return Outcome::done;
+    return file.close() ? Outcome::done : Outcome::failed;
 }
 
 // Where unnamed files are not available: a named temporary beside the target, renamed over it.

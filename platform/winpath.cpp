@@ -34,12 +34,11 @@ std::string prefixFolder() {
 }
 
 std::optional<std::string> linkTarget(const std::string& path) {
-    std::string target(PATH_MAX, '\0');
-    const ssize_t length = readlink(path.c_str(), target.data(), target.size());
-    if (length <= 0 || static_cast<size_t>(length) >= target.size())
+    char target[PATH_MAX];
+    const ssize_t length = readlink(path.c_str(), target, sizeof target);
+    if (length <= 0 || static_cast<size_t>(length) >= sizeof target)
         return std::nullopt;
-    target.resize(static_cast<size_t>(length));
-    return target;
+    return std::string(target, static_cast<size_t>(length));
 }
 
 std::string join(const std::string& folder, std::string_view name) {
@@ -61,8 +60,9 @@ std::optional<QString> decodeName(std::string_view bytes) {
 
 // The entry of a host folder that a Windows name stands for: the name itself when it exists, else the
 // first in byte order that equals it without regard to case.
-std::optional<std::string> matchName(const std::string& folder, const QString& name) {
-    const std::string written = name.toStdString();
+std::optional<std::string> matchName(const std::string& folder, std::string_view spelling) {
+    const std::string written(spelling);
+    const QString name = QString::fromStdString(written);
     struct stat status;
     if (lstat(join(folder, written).c_str(), &status) == 0)
         return written;
@@ -82,19 +82,30 @@ std::optional<std::string> matchName(const std::string& folder, const QString& n
     return best;
 }
 
-// Applies the names of a Windows path onto a list: empty names and "." go, ".." climbs but never above
-// the root.
-void appendNames(std::vector<QString>& names, QStringView path) {
-    for (const QStringView name : path.tokenize(u'\\')) {
-        for (const QStringView part : name.tokenize(u'/')) {
-            if (part.isEmpty() || part == u".")
-                continue;
-            if (part == u"..") {
-                if (!names.empty())
-                    names.pop_back();
-            } else {
-                names.push_back(part.toString());
-            }
+// Applies the names of a Windows path onto a host path's tail ("GP2/GP2.exe"), each in UTF-8 as the host
+// spells it: empty names and "." go, ".." climbs but never above the root.
+void appendNames(std::string& tail, QStringView path) {
+    for (qsizetype start = 0; start <= path.size();) {
+        qsizetype end = start;
+        while (end < path.size() && path[end] != u'\\' && path[end] != u'/')
+            ++end;
+        const QStringView part = path.sliced(start, end - start);
+        start = end + 1;
+        if (part.isEmpty() || part == u".")
+            continue;
+        if (part == u"..") {
+            const size_t slash = tail.rfind('/');
+            tail.resize(slash == std::string::npos ? 0 : slash);
+            continue;
+        }
+        if (!tail.empty())
+            tail += '/';
+        if (std::all_of(part.begin(), part.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+            for (const QChar c : part)
+                tail += static_cast<char>(c.unicode());
+        } else {
+            const QByteArray bytes = part.toUtf8();
+            tail.append(bytes.constData(), static_cast<size_t>(bytes.size()));
         }
     }
 }
@@ -156,36 +167,36 @@ std::optional<std::string_view> below(std::string_view path, std::string_view ro
 
 } // namespace
 
+std::optional<std::string> driveRoot(char letter) {
+    const std::string folder = prefixFolder() + "/dosdevices/";
+    // Wine names its links in lower case; an upper-case twin only stands in for a missing one.
+    std::optional<std::string> target = linkTarget(folder + letter + ':');
+    if (!target)
+        target = linkTarget(folder + static_cast<char>(letter - 'a' + 'A') + ':');
+    if (!target)
+        return letter == 'z' ? std::optional<std::string>("/") : std::nullopt;
+    return target->starts_with('/') ? *target : join(folder, *target);
+}
+
 std::vector<Drive> drives() {
-    const std::string folder = prefixFolder() + "/dosdevices";
-    std::optional<std::string> roots[26];
-    if (DIR* dir = opendir(folder.c_str())) {
-        while (const dirent* entry = readdir(dir)) {
-            const std::string_view name = entry->d_name;
-            if (name.size() != 2 || name[1] != ':' || !isAsciiLetter(name[0]))
-                continue;
-            const std::optional<std::string> target = linkTarget(join(folder, name));
-            if (!target)
-                continue;
-            std::optional<std::string>& root = roots[lowerLetter(name[0]) - 'a'];
-            // Wine names its links in lower case; an upper-case twin only stands in for a missing one.
-            if (root && name[0] != lowerLetter(name[0]))
-                continue;
-            root = target->starts_with('/') ? *target : join(folder, *target);
-        }
-        closedir(dir);
-    }
-    if (!roots['z' - 'a'])
-        roots['z' - 'a'] = "/";
     std::vector<Drive> result;
-    for (int index = 0; index < 26; ++index) {
-        if (roots[index])
-            result.push_back({static_cast<char>('a' + index), *roots[index]});
+    for (char letter = 'a'; letter <= 'z'; ++letter) {
+        if (std::optional<std::string> root = driveRoot(letter))
+            result.push_back({letter, std::move(*root)});
     }
     return result;
 }
 
-std::optional<std::string> hostPath(const QString& windowsPath) {
+namespace {
+
+// A Windows path taken apart: its drive letter and its names, "." and ".." already applied, joined by
+// "/" in UTF-8.
+struct HostNames {
+    char letter;
+    std::string tail;
+};
+
+std::optional<HostNames> splitPath(const QString& windowsPath) {
     // A NUL would cut the host path short and name some other file.
     if (windowsPath.isEmpty() || windowsPath.contains(QChar(0)))
         return std::nullopt;
@@ -199,7 +210,7 @@ std::optional<std::string> hostPath(const QString& windowsPath) {
 
     // A path that does not name both drive and root takes what it lacks from the current folder; a
     // drive-relative path ("C:x") starts at the drive's root unless the current folder is on that drive.
-    std::vector<QString> names;
+    HostNames split;
     if (!letter || !fromRoot) {
         const QString current = currentFolder();
         if (current.isEmpty() && !letter)
@@ -209,24 +220,45 @@ std::optional<std::string> hostPath(const QString& windowsPath) {
             if (!letter)
                 letter = currentLetter;
             if (!fromRoot && *letter == currentLetter)
-                appendNames(names, QStringView(current).mid(3));
+                appendNames(split.tail, QStringView(current).mid(3));
         }
     }
-    appendNames(names, rest);
+    appendNames(split.tail, rest);
+    split.letter = *letter;
+    return split;
+}
 
-    std::optional<std::string> root;
-    for (const Drive& drive : drives()) {
-        if (drive.letter == *letter)
-            root = drive.root;
-    }
+std::string spelled(std::string root, const HostNames& split) {
+    return split.tail.empty() ? root : join(root, split.tail);
+}
+
+} // namespace
+
+std::optional<std::string> spelledHostPath(const QString& windowsPath) {
+    const std::optional<HostNames> split = splitPath(windowsPath);
+    if (!split)
+        return std::nullopt;
+    std::string link = prefixFolder();
+    link.append("/dosdevices/").append(1, split->letter).append(1, ':');
+    return spelled(std::move(link), *split);
+}
+
+std::optional<std::string> hostPath(const QString& windowsPath) {
+    const std::optional<HostNames> split = splitPath(windowsPath);
+    const std::optional<std::string> root = split ? driveRoot(split->letter) : std::nullopt;
     if (!root)
         return std::nullopt;
-    std::string path = *root;
+    // Where every name is spelled as on disk, each is its own exact match: one call tells.
+    std::string path = spelled(*root, *split);
+    struct stat status;
+    if (lstat(path.c_str(), &status) == 0)
+        return path;
+    path = *root;
     bool matching = true;
-    for (const QString& name : names) {
+    for (const std::string_view name : hostNames(split->tail)) {
         std::optional<std::string> host = matching ? matchName(path, name) : std::nullopt;
         matching = host.has_value();
-        path = join(path, host ? *host : name.toStdString());
+        path = join(path, host ? std::string_view(*host) : name);
     }
     return path;
 }
