@@ -5,62 +5,166 @@
 
 #include <QBuffer>
 #include <QFile>
-#include <QFileInfo>
 #include <QImageReader>
+#include <algorithm>
 #include <cstdint>
-#include <cstdlib>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 namespace {
 
+// Qt refuses to allocate a decoded picture above this many megabytes, counting at least 4 bytes a pixel
+// whatever the depth. The headers are judged by the same rule, so that no file is read whole that Qt
+// would refuse in the end.
+constexpr int allocationLimitMegabytes = 128;
+constexpr uint64_t maxPixels = (uint64_t{allocationLimitMegabytes} << 20) / 4;
+
+// The largest file worth reading. An uncompressed 32-bit BMP at the limit holds 128 MB of rows and under
+// 2 KB of headers and palette; a compressed picture is smaller than its pixels in any real file; 16 MB
+// more leave room for the metadata (EXIF, colour profiles, comments) that pictures carry.
+constexpr qint64 maxFileSize = qint64{allocationLimitMegabytes + 16} << 20;
+
+// The first bytes of a file, which hold a BMP's or a GIF's whole header.
+constexpr qint64 headerSize = 64;
+
+// A JPEG's frame header follows its metadata and tables, a segment each. Real pictures have a handful
+// (a colour profile split over a few dozen at most); a file with more is refused rather than walked on.
+constexpr int maxJpegSegments = 1024;
+
+enum class Format { none, bmp, jpeg, gif };
+
 // The formats the program reads, told apart by their first bytes. Qt would read more (PNG, PCX via
 // plugins, ...), so the content decides before Qt is asked.
-const char* formatOf(const QByteArray& bytes) {
+Format formatOf(const QByteArray& bytes) {
     if (bytes.startsWith("BM"))
-        return "BMP";
+        return Format::bmp;
     if (bytes.startsWith("\xFF\xD8\xFF"))
-        return "JPEG";
+        return Format::jpeg;
     if (bytes.startsWith("GIF87a") || bytes.startsWith("GIF89a"))
-        return "GIF";
-    return nullptr;
+        return Format::gif;
+    return Format::none;
+}
+
+const char* qtName(Format format) {
+    return format == Format::bmp ? "BMP" : format == Format::jpeg ? "JPEG" : "GIF";
+}
+
+uint8_t byteAt(const QByteArray& bytes, qsizetype at) {
+    return static_cast<uint8_t>(bytes[at]);
 }
 
 uint32_t little(const QByteArray& bytes, qsizetype at, int width) {
     uint32_t value = 0;
     for (int i = width; i-- > 0;)
-        value = value << 8 | static_cast<uint8_t>(bytes[at + i]);
+        value = value << 8 | byteAt(bytes, at + i);
     return value;
 }
 
-// An uncompressed BMP holds all of its rows; Qt would show a file cut short as a partial picture.
-bool completeBmp(const QByteArray& bytes) {
-    if (bytes.size() < 26)
+uint32_t big16(const QByteArray& bytes, qsizetype at) {
+    return uint32_t{byteAt(bytes, at)} << 8 | byteAt(bytes, at + 1);
+}
+
+// Whether Qt can hold a picture of this size within its allocation limit; the division keeps the
+// product of two 32-bit sizes from overflowing.
+bool withinLimit(uint64_t width, uint64_t height) {
+    return width > 0 && height > 0 && width <= maxPixels && height <= maxPixels / width;
+}
+
+// Up to count bytes at a position, reading nothing else.
+QByteArray readAt(QIODevice& device, qint64 at, qint64 count) {
+    if (at >= device.size() || !device.seek(at))
+        return {};
+    return device.read(count);
+}
+
+// A BMP's header tells its size, and for uncompressed pixels, how far its rows reach: Qt would show a
+// file cut short as a partial picture.
+bool plausibleBmp(const QByteArray& header, qint64 fileSize) {
+    if (header.size() < 26)
         return false;
-    const uint32_t pixels = little(bytes, 10, 4);
-    const uint32_t header = little(bytes, 14, 4);
-    int64_t width = 0, height = 0, bits = 0, compression = 0;
-    if (header == 12) { // the old OS/2 header
-        width = little(bytes, 18, 2);
-        height = little(bytes, 20, 2);
-        bits = little(bytes, 24, 2);
-    } else if (header >= 40 && bytes.size() >= 34) {
-        width = static_cast<int32_t>(little(bytes, 18, 4));
-        height = static_cast<int32_t>(little(bytes, 22, 4));
-        bits = little(bytes, 28, 2);
-        compression = little(bytes, 30, 4);
+    const uint64_t pixels = little(header, 10, 4);
+    const uint32_t infoSize = little(header, 14, 4);
+    uint64_t width = 0, height = 0;
+    uint32_t bits = 0, compression = 0;
+    if (infoSize == 12) { // the old OS/2 header
+        width = little(header, 18, 2);
+        height = little(header, 20, 2);
+        bits = little(header, 24, 2);
+    } else if (infoSize >= 40 && header.size() >= 14 + 40) {
+        // A negative width reads as beyond the limit; a negative height means rows stored top down.
+        width = little(header, 18, 4);
+        const int64_t signedHeight = static_cast<int32_t>(little(header, 22, 4));
+        height = static_cast<uint64_t>(signedHeight < 0 ? -signedHeight : signedHeight);
+        bits = little(header, 28, 2);
+        compression = little(header, 30, 4);
     } else {
         return false;
     }
+    const bool qtDepth = bits == 1 || bits == 4 || bits == 8 || bits == 16 || bits == 24 || bits == 32;
+    if (!qtDepth || !withinLimit(width, height))
+        return false;
     if (compression != 0 && compression != 3)
         return true; // run-length data has no fixed size; the decoder judges it
-    const int64_t rowBytes = (std::abs(width) * bits + 31) / 32 * 4;
-    return static_cast<int64_t>(pixels) + rowBytes * std::abs(height) <= bytes.size();
+    const uint64_t rowBytes = (width * bits + 31) / 32 * 4;
+    return pixels + rowBytes * height <= static_cast<uint64_t>(fileSize);
+}
+
+// Qt sizes a GIF by its logical screen and clips the frames to it. A screen with no width or height would
+// take the first frame's instead, which lies past the header: such a screen is refused.
+bool plausibleGif(const QByteArray& header) {
+    return header.size() >= 13 && withinLimit(little(header, 6, 2), little(header, 8, 2));
+}
+
+// A JPEG's size is in its frame header (a SOFn marker), after segments that are skipped by their lengths,
+// reading only the first bytes of each.
+bool plausibleJpeg(QIODevice& device) {
+    const auto isFrame = [](uint8_t code) {
+        return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
+    };
+    qint64 at = 2;
+    for (int segment = 0; segment < maxJpegSegments; ++segment) {
+        // Marker, segment length, precision, height, width.
+        const QByteArray marker = readAt(device, at, 9);
+        if (marker.size() < 2 || byteAt(marker, 0) != 0xFF)
+            return false;
+        const uint8_t code = byteAt(marker, 1);
+        if (code == 0xFF) { // a fill byte before a marker
+            at += 1;
+        } else if (isFrame(code)) {
+            return marker.size() == 9 && withinLimit(big16(marker, 7), big16(marker, 5));
+        } else if (code == 0x01 || (code >= 0xD0 && code <= 0xD8)) { // markers without a segment
+            at += 2;
+        } else if (code == 0xD9 || code == 0xDA || marker.size() < 4 || big16(marker, 2) < 2) {
+            return false; // the end, or the first scan, with no frame before it; a segment cut short
+        } else {
+            at += 2 + big16(marker, 2);
+        }
+    }
+    return false;
+}
+
+// The format of a picture whose header says that Qt could decode it within the limit; none for any other
+// content. Reads the first bytes and, for a JPEG, the first bytes of its segments: never the body.
+Format judge(QIODevice& device) {
+    const qint64 size = device.size();
+    if (size > maxFileSize)
+        return Format::none;
+    const QByteArray header = readAt(device, 0, headerSize);
+    const Format format = formatOf(header);
+    const bool plausible = format == Format::bmp    ? plausibleBmp(header, size)
+                           : format == Format::gif  ? plausibleGif(header)
+                           : format == Format::jpeg ? plausibleJpeg(device)
+                                                    : false;
+    return plausible ? format : Format::none;
 }
 
 // A GIF holds its blocks up to the trailer; Qt would show one cut short as a partial picture.
 bool completeGif(const QByteArray& bytes) {
     const auto size = bytes.size();
-    const auto byte = [&](qsizetype at) { return static_cast<uint8_t>(bytes[at]); };
+    const auto byte = [&](qsizetype at) { return byteAt(bytes, at); };
     const auto colourTable = [&](uint8_t flags) { return flags & 0x80 ? 3 * (2 << (flags & 7)) : 0; };
     // Sub-blocks: a length byte and that many bytes, until a length of 0.
     const auto skipSubBlocks = [&](qsizetype at) {
@@ -91,23 +195,40 @@ bool completeGif(const QByteArray& bytes) {
 }
 
 // A JPEG cut short still decodes to a partial picture; a whole one has its end marker.
-bool complete(const QByteArray& bytes, const char* format) {
-    if (qstrcmp(format, "BMP") == 0)
-        return completeBmp(bytes);
-    if (qstrcmp(format, "GIF") == 0)
+bool complete(const QByteArray& bytes, Format format) {
+    if (format == Format::gif)
         return completeGif(bytes);
-    return bytes.lastIndexOf("\xFF\xD9") > 2;
+    if (format == Format::jpeg)
+        return bytes.lastIndexOf("\xFF\xD9") > 2;
+    return true; // a BMP's rows were seen to be there by its header
+}
+
+// Opens a regular file for reading, unbuffered so that a seek and a short read read no more. O_NONBLOCK
+// refuses a FIFO at once rather than waiting for a writer; it has no effect on a regular file.
+bool openRegular(const std::string& path, QFile& file) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    struct stat status;
+    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
+        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return true;
+    if (fd >= 0)
+        ::close(fd);
+    return false;
 }
 
 } // namespace
 
 std::optional<QImage> decodePicture(const QByteArray& bytes) {
-    const char* format = formatOf(bytes);
-    if (!format || !complete(bytes, format))
-        return std::nullopt;
     QBuffer buffer;
     buffer.setData(bytes);
-    QImageReader reader(&buffer, format);
+    buffer.open(QIODevice::ReadOnly);
+    const Format format = judge(buffer);
+    if (format == Format::none || !complete(bytes, format) || !buffer.seek(0))
+        return std::nullopt;
+    // The decoder checks the limit too, for what the header judgement does not see; set here, so that
+    // no other setting can loosen it.
+    QImageReader::setAllocationLimit(allocationLimitMegabytes);
+    QImageReader reader(&buffer, qtName(format));
     reader.setDecideFormatFromContent(false);
     QImage image;
     if (!reader.read(&image) || image.isNull())
@@ -115,16 +236,16 @@ std::optional<QImage> decodePicture(const QByteArray& bytes) {
     return image;
 }
 
+// The header is judged before the body is read, so that a huge or hostile file costs a few small reads.
 std::optional<QImage> loadPicture(const QString& windowsPath) {
     if (windowsPath.isEmpty())
         return QImage();
     const auto path = hostPath(windowsPath);
-    if (!path)
+    QFile file;
+    if (!path || !openRegular(*path, file) || judge(file) == Format::none || !file.seek(0))
         return std::nullopt;
-    QFile file(QString::fromStdString(*path));
-    if (!QFileInfo(file).isFile() || !file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return decodePicture(file.readAll());
+    // Never more than the bound, should the file have grown since it was judged: the bytes are judged again.
+    return decodePicture(file.read(std::min(file.size(), maxFileSize)));
 }
 
 // The picture is made whole in memory and then written through the file services, which see every
