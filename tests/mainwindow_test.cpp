@@ -1,8 +1,12 @@
+#include "app/startup.h"
 #include "app/website.h"
+#include "gp2/install.h"
+#include "layoutfiles/install.h"
 #include "tests/support/editor.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
@@ -76,15 +80,29 @@ TEST(MainWindow, MenusFollowTheirTable) {
 }
 
 TEST(MainWindow, WelcomeComesBeforeTheWindowShows) {
-    app::mainwindow main;
-    bool shownDuringMessage = true;
-    messages().whileShown = [&](const auto&) { shownDuringMessage = main.isVisible(); };
-    main.load();
+    // While the welcome is up the main window exists and no window is shown.
+    bool created = false;
+    QStringList shownDuringMessage;
+    messages().whileShown = [&](const auto&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            created |= window->objectName() == "main";
+            if (window->isVisible())
+                shownDuringMessage << window->objectName();
+        }
+    };
+    const auto main = app::start({gp2::install, layoutfiles::install});
     ASSERT_EQ(messages().shown.size(), 1u);
     EXPECT_EQ(messages().shown[0].text, "Velkaro official website : " + app::websiteaddress);
     EXPECT_EQ(messages().shown[0].style, MessageStyle::Ok);
     EXPECT_EQ(messages().shown[0].title, "Velkaro");
-    EXPECT_FALSE(shownDuringMessage);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(shownDuringMessage, QStringList());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(main->openpreview(), nullptr);
+    // The subsystems' commands are there: the toolbar reaches GP2 Info.
+    click(*main, "Command6");
+    EXPECT_NE(main->windows().find("infogp2"), nullptr);
 }
 
 TEST(MainWindow, WebsiteNoticeFromTheGlobeButton) {
