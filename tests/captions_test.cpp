@@ -20,6 +20,9 @@
 
 namespace {
 
+constexpr std::array<const char*, 9> dialognames{"viewopt", "opencockpit", "about", "exportmenu", "config",
+                                                 "infogp2", "openfile",    "save",  "browsepcx"};
+
 // Boxes narrower or lower than their text in every face with Arial's metrics at 11 pixels. The windows
 // keep their geometry, so these texts are cut by the pixels given here and no more: the size panel's
 // title loses the end of its last dash, "GP2 Version :" the end of its colon, and the export notice's
@@ -184,8 +187,7 @@ TEST(Captions, EveryFixedTextFitsItsControl) {
         captions.fitlabel(*main, main->selecteditem());
     }
 
-    for (const char* name : {"viewopt", "opencockpit", "about", "exportmenu", "config", "infogp2", "openfile",
-                             "save", "browsepcx"}) {
+    for (const char* name : dialognames) {
         platform::Dialog& dialog = main->windows().show(name);
         captions.check(dialog);
         if (QString(name) == "infogp2") {
@@ -198,4 +200,19 @@ TEST(Captions, EveryFixedTextFitsItsControl) {
         }
     }
     EXPECT_EQ(captions.misfits.join('\n').toStdString(), "");
+}
+
+TEST(Captions, EveryLabelShowsItsTextAsItStands) {
+    testing_support::WinePrefix prefix;
+    const auto main = testing_support::makeeditor();
+    main->preview();
+    for (const char* name : dialognames)
+        main->windows().show(name);
+    // The dialogs belong to the main window, so this finds the labels of every window.
+    for (const QLabel* label : main->findChildren<QLabel*>()) {
+        if (label->pixmap().isNull()) {
+            EXPECT_EQ(label->textFormat(), Qt::PlainText)
+                << label->window()->objectName().toStdString() << "/" << label->objectName().toStdString();
+        }
+    }
 }
