@@ -3,8 +3,14 @@
 #include "tests/support/editor.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
 
 using testing_support::makeeditor;
@@ -112,6 +118,67 @@ TEST_F(SizePanelTest, ACodeSetTextIsHeldWholeAndApplied) {
     QTest::keyClick(&box("w7"), Qt::Key_Backspace);
     EXPECT_EQ(box("w7").text(), "1234");
     EXPECT_EQ(item("nombres").boxWidth(), 1234);
+}
+
+TEST_F(SizePanelTest, TypingPastingOrDroppingNeverMakesATextLongerThanThreeCharacters) {
+    platform::TextBox& w7 = box("w7");
+    const auto select = [&](int from, int length) { w7.setSelection(from, length); };
+    const auto type = [&](const char* keys) { QTest::keyClicks(&w7, keys); };
+    const auto paste = [&](const char* text) {
+        QApplication::clipboard()->setText(text);
+        w7.paste();
+    };
+    const auto drop = [&](const char* text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(w7.width() - 4, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w7, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w7, &event);
+    };
+    const auto undo = [&] { QTest::keyClick(&w7, Qt::Key_Z, Qt::ControlModifier); };
+    const auto undofrommenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, w7.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w7, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->actions().front()->trigger(); // "Undo", the menu's first entry
+        menu->close();
+    };
+    struct Case {
+        const char* start; // set by code
+        std::function<void()> edit;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"12", [&] { type("345"); }, "123"},
+        {"123", [&] { select(1, 1), type("9"); }, "193"},
+        {"1", [&] { paste("23"); }, "123"},
+        {"1", [&] { paste("234"); }, "1"},
+        {"12", [&] { drop("3"); }, "123"},
+        {"12", [&] { drop("34"); }, "12"},
+        // A longer text set by code stays whole...
+        {"12345", [&] { type("9"); }, "12345"},
+        {"12345", [&] { select(4, 1), type("9"); }, "12345"},
+        {"12345", [&] { select(4, 1), paste("9"); }, "12345"},
+        {"12345", [&] { select(4, 1), drop("9"); }, "12345"},
+        // ...and can be shortened, by deleting or by typing over more than is typed.
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace); }, "1234"},
+        {"12345", [&] { select(3, 2), type("9"); }, "1239"},
+        {"12345", [&] { w7.selectAll(), type("7890"); }, "789"},
+        // Undo brings back what code set, and the limit still holds after it.
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace), undo(); }, "12345"},
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace), undo(), select(4, 1), type("9"); }, "12345"},
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace), undofrommenu(), select(4, 1), type("9"); },
+         "12345"},
+    };
+    for (const Case& c : cases) {
+        w7.setText(c.start);
+        c.edit();
+        EXPECT_EQ(w7.text(), c.result) << c.start;
+        EXPECT_EQ(item("nombres").boxWidth(), QString(c.result).toFloat()) << c.start;
+    }
 }
 
 TEST_F(SizePanelTest, SettingTheSameTextAppliesItAgain) {
