@@ -35,7 +35,8 @@ std::unique_ptr<mainwindow> start(std::initializer_list<installer> installers) {
     auto main = std::make_unique<mainwindow>();
     for (installer install : installers)
         install(*main);
-    QObject::connect(main.get(), &mainwindow::ended, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+    // Leaving the event loop, not quitting: Qt's quit would first close the windows, close handlers and all.
+    QObject::connect(main.get(), &mainwindow::ended, qApp, [] { QCoreApplication::exit(0); });
     main->load();
     main->showMaximized();
     return main;

@@ -10,10 +10,13 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using platform::MessageButton;
 using platform::MessageStyle;
@@ -157,6 +160,38 @@ TEST(MainWindow, ClosingTheWindowEndsAtOnceWithoutAQuestion) {
     main->close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(messages().shown.empty());
+}
+
+TEST(MainWindow, EndingTheProgramClosesEveryWindowWithoutItsCloseHandler) {
+    // Counts the close events that reach a window: each one would run the window's close handler.
+    struct closecounter : QObject {
+        int closes = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            closes += event->type() == QEvent::Close;
+            return false;
+        }
+    };
+    const std::pair<const char*, std::function<void(app::mainwindow&)>> ways[] = {
+        {"Yes to the question", [](app::mainwindow& main) { trigger(main, "MNU_Quit"); }},
+        {"closing the main window", [](app::mainwindow& main) { main.close(); }},
+    };
+    for (const auto& [way, end] : ways) {
+        SCOPED_TRACE(way);
+        auto main = makeeditor();
+        closecounter counter;
+        const std::vector<QPointer<QWidget>> windows{&main->windows().show("about"),
+                                                     &main->windows().show("viewopt"), &main->preview()};
+        for (QWidget* window : windows)
+            window->installEventFilter(&counter);
+        QSignalSpy ended(main.get(), &app::mainwindow::ended);
+        messages().answers = {MessageButton::Yes};
+        end(*main);
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_EQ(counter.closes, 0);
+        for (const QPointer<QWidget>& window : windows)
+            EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(main->isVisible());
+    }
 }
 
 TEST(MainWindow, EntriesWithoutActionDoNothing) {
