@@ -1,6 +1,7 @@
 #include "app/itemtable.h"
 #include "tests/support/editor.h"
 
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -145,4 +146,15 @@ TEST_F(PreviewTest, ThePictureBoxTakesTheSizeOfANewPicture) {
     EXPECT_EQ(preview.picture().size(), QSize(324, 204));
     EXPECT_EQ(preview.widget()->size(), QSize(644, 484));
     EXPECT_EQ(item("reaon").left(), 512);
+}
+
+TEST_F(PreviewTest, ItsSystemMenuOnlyMovesAndClosesIt) {
+    QStringList entries;
+    for (const QAction* entry : preview.systemMenu()->actions())
+        if (!entry->isSeparator())
+            entries << entry->text().remove('&');
+    EXPECT_EQ(entries, QStringList({"Move", "Close"}));
+    EXPECT_FALSE(preview.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    preview.systemMenu()->actions().back()->trigger();
+    EXPECT_EQ(main->openpreview(), nullptr);
 }
