@@ -1,4 +1,3 @@
-#include "app/sizegroups.h"
 #include "app/sizenumber.h"
 #include "tests/support/editor.h"
 
@@ -12,6 +11,7 @@
 #include <QTest>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using testing_support::makeeditor;
 
@@ -30,6 +30,14 @@ TEST(SizeNumber, ReadsPlainDecimalsOnly) {
 
 namespace {
 
+// The 22 size boxes: "h1" to "h11" and "w1" to "w11".
+QStringList boxnames() {
+    QStringList names;
+    for (int row = 1; row <= 11; ++row)
+        names << QStringLiteral("h%1").arg(row) << QStringLiteral("w%1").arg(row);
+    return names;
+}
+
 struct SizePanelTest : ::testing::Test {
     std::unique_ptr<app::mainwindow> main = makeeditor();
     platform::TextBox& box(const char* name) { return main->sizebox(name); }
@@ -46,10 +54,8 @@ TEST_F(SizePanelTest, RowsStandWhereTheyBelong) {
     EXPECT_EQ(box("h11").geometry(), QRect(32, 440, 41, 19));
     EXPECT_EQ(box("w1").geometry(), QRect(104, 40, 41, 19));
     EXPECT_EQ(panel->findChild<QLabel*>("Label13")->geometry(), QRect(8, 80, 57, 17));
-    for (const app::sizegroup& group : app::sizegroups) {
-        EXPECT_EQ(main->sizebox(group.heightbox).text(), "");
-        EXPECT_EQ(main->sizebox(group.widthbox).text(), "");
-    }
+    for (const QString& name : boxnames())
+        EXPECT_EQ(main->sizebox(name.toStdString()).text(), "") << name.toStdString();
 }
 
 TEST_F(SizePanelTest, TypingAppliesEachTextAsItStands) {
@@ -59,7 +65,8 @@ TEST_F(SizePanelTest, TypingAppliesEachTextAsItStands) {
     QTest::keyClick(&box("h5"), Qt::Key_2);
     EXPECT_EQ(item("war4").boxHeight(), 12);
     QTest::keyClick(&box("h5"), Qt::Key_0);
-    for (std::string_view name : app::sizegroups[4].items) {
+    for (std::string_view name : {"trm", "rev1", "rev2", "rev3", "rev4", "spread1", "spread2", "spread3",
+                                  "spread4", "spread5", "war1", "war2", "war3", "war4"}) {
         EXPECT_EQ(main->preview().item(name).boxHeight(), 120) << name;
         EXPECT_EQ(main->preview().item(name).boxWidth(), name == "trm" ? 51 : 11) << name;
     }
@@ -188,17 +195,43 @@ TEST_F(SizePanelTest, SettingTheSameTextAppliesItAgain) {
     EXPECT_EQ(item("pitled").boxHeight(), 20);
 }
 
-TEST_F(SizePanelTest, ItemsOutsideEveryGroupKeepTheirSize) {
-    for (const app::sizegroup& group : app::sizegroups) {
-        main->sizebox(group.heightbox).setText("7");
-        main->sizebox(group.widthbox).setText("8");
+TEST_F(SizePanelTest, EachBoxSizesTheItemsOfItsOwnGroup) {
+    struct Case {
+        const char* box;
+        std::vector<const char*> sized;
+        const char* untouched; // an item of a neighbouring group, or of none
+    };
+    const Case cases[] = {
+        {"h1", {"difflevel"}, "detail"},
+        {"h2", {"help"}, "suggear"},
+        {"h4", {"suggear", "sugestgear"}, "help"},
+        {"h3", {"gear", "actualgear"}, "sugestgear"},
+        {"h6", {"cardamage", "domageled"}, "pit"},
+        {"h9", {"pitled"}, "pit"},
+        {"h10", {"flag"}, "reaon"},
+        {"h11", {"reaon"}, "flag"},
+    };
+    for (const Case& c : cases) {
+        const float before = item(c.untouched).boxHeight();
+        box(c.box).setText("33");
+        for (const char* name : c.sized)
+            EXPECT_EQ(item(name).boxHeight(), 33) << c.box << " " << name;
+        EXPECT_EQ(item(c.untouched).boxHeight(), before) << c.box << " " << c.untouched;
     }
-    for (const char* name :
-         {"detail", "pit", "detail1", "detail2", "detail3", "hlp1", "hlp7", "incar", "type1"}) {
-        const auto& row = *std::find_if(app::itemtable.begin(), app::itemtable.end(),
-                                        [&](const auto& r) { return r.name == name; });
-        EXPECT_EQ(item(name).boxWidth(), row.width) << name;
-        EXPECT_EQ(item(name).boxHeight(), row.height) << name;
+}
+
+TEST_F(SizePanelTest, ItemsOutsideEveryGroupKeepTheirSize) {
+    for (const QString& name : boxnames())
+        main->sizebox(name.toStdString()).setText(name.startsWith('h') ? "7" : "8");
+    struct Size {
+        const char* name;
+        float width, height;
+    };
+    for (const Size& size : {Size{"detail", 9, 9}, Size{"pit", 27, 19}, Size{"detail1", 11, 3},
+                             Size{"detail2", 11, 11}, Size{"detail3", 11, 11}, Size{"hlp1", 11, 11},
+                             Size{"hlp7", 11, 11}, Size{"incar", 11, 11}, Size{"type1", 19, 19}}) {
+        EXPECT_EQ(item(size.name).boxWidth(), size.width) << size.name;
+        EXPECT_EQ(item(size.name).boxHeight(), size.height) << size.name;
     }
     EXPECT_EQ(item("help").boxWidth(), 8);
 }
