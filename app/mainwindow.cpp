@@ -163,6 +163,11 @@ void mainwindow::quitprompt() {
 }
 
 void mainwindow::endprogram() {
+    // Every window goes at once and none runs its close handler: the dialogs and the preview are
+    // destroyed, not closed.
+    windows_.destroyAll();
+    delete preview_;
+    hide();
     emit ended();
 }
 

@@ -54,7 +54,8 @@ class mainwindow : public QMainWindow {
     platform::TextBox& sizebox(std::string_view name) const;
 
   signals:
-    // The program ends: every window goes without its close handler.
+    // The program ends: every window has gone, without its close handler; what is left is to leave the
+    // event loop.
     void ended();
 
   protected:

@@ -5,6 +5,7 @@
 
 #include <QCloseEvent>
 #include <QMdiArea>
+#include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
 #include <stdexcept>
@@ -34,6 +35,19 @@ bool picturebox::eventFilter(QObject* watched, QEvent* event) {
     return BorderedBox::eventFilter(watched, event);
 }
 
+namespace {
+
+// A fixed window with only a close button is moved and closed from its system menu, nothing more. Qt
+// tells its entries apart only by their text.
+void keepmoveandclose(QMenu& menu) {
+    const QStringList kept{QMdiSubWindow::tr("&Move"), QMdiSubWindow::tr("&Close")};
+    for (QAction* entry : menu.actions())
+        if (!entry->isSeparator() && !kept.contains(entry->text()))
+            menu.removeAction(entry);
+}
+
+} // namespace
+
 previewwindow::previewwindow(QMdiArea* area, QLabel* selecteditem) : QMdiSubWindow(area) {
     setObjectName(QStringLiteral("preview"));
     setWindowTitle(caption);
@@ -41,6 +55,7 @@ previewwindow::previewwindow(QMdiArea* area, QLabel* selecteditem) : QMdiSubWind
     setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowCloseButtonHint);
     setAttribute(Qt::WA_DeleteOnClose);
+    keepmoveandclose(*systemMenu());
 
     auto* client = new QWidget;
     client->setFixedSize(clientsize);

@@ -22,6 +22,8 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
     case ControlKind::label:
     case ControlKind::borderedLabel: {
         auto* label = new QLabel(qtext(row.text), parent);
+        // A path or a name is shown as it stands, never read as markup.
+        label->setTextFormat(Qt::PlainText);
         label->setAttribute(Qt::WA_TranslucentBackground);
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->setWordWrap(row.height > 20); // one-line labels are cut, not wrapped

@@ -44,7 +44,11 @@ bool matchesPattern(const QString& name, const QString& patterns) {
 
 FileList::FileList(QWidget* parent) : QListWidget(parent) {
     setSelectionMode(QAbstractItemView::SingleSelection);
-    connect(this, &QListWidget::itemClicked, this, &FileList::clicked);
+    // A click that leaves no file selected (Ctrl on the selected one) picks nothing.
+    connect(this, &QListWidget::itemClicked, this, [this](const QListWidgetItem* item) {
+        if (item->isSelected())
+            emit clicked();
+    });
     setPath(currentFolder());
 }
 

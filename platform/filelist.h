@@ -1,6 +1,6 @@
 #pragma once
 // A file list: the names of the files in its folder that match its pattern, without regard to case.
-// Folders are not listed. A click on a name (or moving onto one with the keys) raises `clicked`.
+// Folders are not listed. A click that selects a name (or moving onto one with the keys) raises `clicked`.
 #include <QListWidget>
 
 namespace platform {

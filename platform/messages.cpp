@@ -11,6 +11,7 @@ class MessageBoxService : public MessageService {
     MessageButton show(const QString& text, MessageStyle style, const QString& title) override {
         QMessageBox box(QApplication::activeWindow());
         box.setWindowTitle(title);
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         switch (style) {
         case MessageStyle::Ok:

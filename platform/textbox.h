@@ -13,15 +13,25 @@ class TextBox : public QLineEdit {
     // Sets the text and runs the change handler at once, also when the text is the one already held.
     void setText(const QString& text);
 
-    // The most characters a user can type; 0 for no limit.
+    // The most characters a user can type; 0 for no limit. An edit of the user's (typing, pasting,
+    // dropping) that would leave more is refused unless it shortens a longer text that code set.
     void setTypingLimit(int characters);
 
   signals:
     void changed();
 
+  protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+
   private:
-    void fitLimit();
+    class Limit;
+    bool allows(const QString& text) const;
+    void restore(bool undo);
+
     int typingLimit_ = 0;
+    QString held_;           // the text before the change being made
+    bool restoring_ = false; // an undo or redo: it brings back a text the box held
 };
 
 } // namespace platform

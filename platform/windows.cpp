@@ -63,4 +63,9 @@ Dialog* WindowRegistry::find(const QString& name) const {
     return found == entries_.end() ? nullptr : found->second.window.data();
 }
 
+void WindowRegistry::destroyAll() {
+    for (auto& [name, entry] : entries_)
+        delete entry.window.data();
+}
+
 } // namespace platform

@@ -44,6 +44,8 @@ class WindowRegistry {
     Dialog& show(const QString& name);
     // The open window of that name, or null.
     Dialog* find(const QString& name) const;
+    // Destroys every open window at once, without running its close handler: the program is ending.
+    void destroyAll();
 
     template <class W> W& open() { return static_cast<W&>(open(W::windowName)); }
     template <class W> W& show() { return static_cast<W&>(show(W::windowName)); }

@@ -2,7 +2,6 @@
 // matches the default rectangles of the layout items.
 #include "app/assets.h"
 #include "app/commandtable.h"
-#include "app/itemtable.h"
 #include "platform/pictures.h"
 
 #include <QFile>
@@ -14,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Pixel positions in failures.
@@ -21,13 +21,37 @@ static void PrintTo(const QPoint& point, std::ostream* out) {
     *out << "(" << point.x() << ", " << point.y() << ")";
 }
 
-namespace app {
-static void PrintTo(const ItemDefault& item, std::ostream* out) {
+namespace {
+
+// The default rectangle of a layout item, in pixels of the picture.
+struct Rectangle {
+    const char* name;
+    QRect box;
+};
+
+// Each zone frames its graphic and each LED marker stands on its lamp at these rectangles.
+const std::vector<Rectangle> zones{
+    {"detail", {512, 304, 9, 9}},      {"trm", {488, 288, 51, 11}},       {"help", {424, 232, 209, 17}},
+    {"pitled", {456, 248, 81, 15}},    {"difflevel", {480, 264, 49, 15}}, {"replay", {544, 200, 31, 35}},
+    {"cardamage", {576, 192, 65, 41}}, {"flag", {576, 96, 64, 45}},       {"reaon", {512, 144, 129, 46}},
+    {"nombres", {240, 104, 186, 15}},  {"suggear", {0, 72, 17, 28}},      {"gear", {208, 72, 209, 28}},
+};
+const std::vector<Rectangle> leds{
+    {"detail3", {96, 400, 11, 11}},     {"detail2", {96, 384, 11, 11}},     {"pit", {512, 464, 27, 19}},
+    {"detail1", {128, 376, 11, 3}},     {"domageled", {512, 408, 27, 51}},  {"hlp7", {472, 464, 11, 11}},
+    {"hlp6", {488, 464, 11, 11}},       {"hlp5", {488, 448, 11, 11}},       {"hlp4", {488, 432, 11, 11}},
+    {"hlp3", {488, 416, 11, 11}},       {"hlp2", {488, 400, 11, 11}},       {"hlp1", {488, 384, 11, 11}},
+    {"actualgear", {304, 240, 27, 35}}, {"sugestgear", {464, 336, 19, 27}}, {"type1", {136, 440, 19, 19}},
+    {"spread1", {128, 416, 11, 11}},    {"spread2", {136, 400, 11, 11}},    {"spread3", {144, 384, 11, 11}},
+    {"spread4", {152, 368, 11, 11}},    {"spread5", {160, 352, 11, 11}},    {"war1", {384, 280, 11, 11}},
+    {"war2", {368, 272, 11, 11}},       {"war3", {352, 264, 11, 11}},       {"war4", {336, 256, 11, 11}},
+    {"incar", {432, 312, 11, 11}},      {"rev4", {288, 256, 11, 11}},       {"rev3", {272, 264, 11, 11}},
+    {"rev2", {256, 272, 11, 11}},       {"rev1", {240, 280, 11, 11}},
+};
+
+void PrintTo(const Rectangle& item, std::ostream* out) {
     *out << item.name;
 }
-} // namespace app
-
-namespace {
 
 constexpr int band = 3; // how far around a rectangle its surroundings are looked at
 
@@ -63,26 +87,20 @@ size_t colourcount(const QImage& image) {
     return colours.size();
 }
 
-QRect rectangle(const app::ItemDefault& item) {
-    return QRect(static_cast<int>(item.left), static_cast<int>(item.top), static_cast<int>(item.width),
-                 static_cast<int>(item.height));
-}
-
 // The rectangles of the other items of the same kind.
-QRegion others(const app::ItemDefault& item) {
+QRegion others(const Rectangle& item, const std::vector<Rectangle>& kind) {
     QRegion region;
-    for (const app::ItemDefault& other : app::itemtable)
-        if (other.kind == item.kind && other.name != item.name)
-            region += rectangle(other);
+    for (const Rectangle& other : kind)
+        if (std::string_view(other.name) != item.name)
+            region += other.box;
     return region;
 }
 
 // The pixels within band of the rectangle, in the picture, outside the rectangle and the other items.
-QRegion surroundings(const app::ItemDefault& item) {
-    const QRect box = rectangle(item);
-    return QRegion(box.adjusted(-band, -band, band, band).intersected(cockpit().rect()))
-        .subtracted(QRegion(box))
-        .subtracted(others(item));
+QRegion surroundings(const Rectangle& item, const std::vector<Rectangle>& kind) {
+    return QRegion(item.box.adjusted(-band, -band, band, band).intersected(cockpit().rect()))
+        .subtracted(QRegion(item.box))
+        .subtracted(others(item, kind));
 }
 
 template <typename Visit> void foreachpixel(const QRegion& region, Visit visit) {
@@ -113,16 +131,8 @@ QRgb dominant(const QRegion& region) {
     return best;
 }
 
-std::vector<app::ItemDefault> items(app::ItemKind kind) {
-    std::vector<app::ItemDefault> result;
-    for (const app::ItemDefault& item : app::itemtable)
-        if (item.kind == kind)
-            result.push_back(item);
-    return result;
-}
-
-std::string nameof(const ::testing::TestParamInfo<app::ItemDefault>& info) {
-    return std::string(info.param.name);
+std::string nameof(const ::testing::TestParamInfo<Rectangle>& info) {
+    return info.param.name;
 }
 
 } // namespace
@@ -149,18 +159,18 @@ TEST(AssetsTest, TheAboutPictureIs287By184In256Colours) {
 TEST(AssetsTest, TheSheetLiesOnOneFlatGround) {
     // Everything above the highest zone's surroundings is ground.
     int top = cockpit().height();
-    for (const app::ItemDefault& zone : items(app::ItemKind::layout))
-        top = std::min(top, rectangle(zone).top() - band);
+    for (const Rectangle& zone : zones)
+        top = std::min(top, zone.box.top() - band);
     ASSERT_GT(top, 0);
     EXPECT_EQ(firstdrawn(QRegion(0, 0, cockpit().width(), top)), std::nullopt);
 }
 
-struct ZoneTest : ::testing::TestWithParam<app::ItemDefault> {};
+struct ZoneTest : ::testing::TestWithParam<Rectangle> {};
 
 TEST_P(ZoneTest, ItsDefaultRectangleFramesItsGraphic) {
-    const app::ItemDefault& zone = GetParam();
-    const QRect box = rectangle(zone).intersected(cockpit().rect());
-    const QRegion inside = QRegion(box).subtracted(others(zone));
+    const Rectangle& zone = GetParam();
+    const QRect box = zone.box.intersected(cockpit().rect());
+    const QRegion inside = QRegion(box).subtracted(others(zone, zones));
     QRect drawn;
     foreachpixel(inside, [&](int x, int y, QRgb colour) {
         if (colour != groundcolour())
@@ -173,23 +183,23 @@ TEST_P(ZoneTest, ItsDefaultRectangleFramesItsGraphic) {
     EXPECT_LE(box.right() - drawn.right(), 4);
     EXPECT_LE(box.bottom() - drawn.bottom(), 4);
     // ...and stops there: the ground shows all around it.
-    EXPECT_EQ(firstdrawn(surroundings(zone)), std::nullopt) << "drawing outside the rectangle";
+    EXPECT_EQ(firstdrawn(surroundings(zone, zones)), std::nullopt) << "drawing outside the rectangle";
 }
 
-INSTANTIATE_TEST_SUITE_P(AssetsTest, ZoneTest, ::testing::ValuesIn(items(app::ItemKind::layout)), nameof);
+INSTANTIATE_TEST_SUITE_P(AssetsTest, ZoneTest, ::testing::ValuesIn(zones), nameof);
 
-struct LedTest : ::testing::TestWithParam<app::ItemDefault> {};
+struct LedTest : ::testing::TestWithParam<Rectangle> {};
 
 TEST_P(LedTest, ItsDefaultRectangleStandsOnItsLamp) {
-    const app::ItemDefault& led = GetParam();
-    const QRgb lamp = dominant(QRegion(rectangle(led).intersected(cockpit().rect())));
-    const QRgb around = dominant(surroundings(led));
+    const Rectangle& led = GetParam();
+    const QRgb lamp = dominant(QRegion(led.box.intersected(cockpit().rect())));
+    const QRgb around = dominant(surroundings(led, leds));
     EXPECT_NE(lamp, around) << "the lamp does not stand out of what lies around it";
     EXPECT_NE(around, groundcolour()) << "the lamp is not on the car";
     EXPECT_NE(lamp, groundcolour());
 }
 
-INSTANTIATE_TEST_SUITE_P(AssetsTest, LedTest, ::testing::ValuesIn(items(app::ItemKind::led)), nameof);
+INSTANTIATE_TEST_SUITE_P(AssetsTest, LedTest, ::testing::ValuesIn(leds), nameof);
 
 TEST(AssetsTest, EveryToolbarIconHasTheSizeOfItsBox) {
     for (const app::toolbarrow& row : app::toolbartable) {

@@ -259,7 +259,7 @@ TEST_F(ListsTest, FileListShowsTheMatchingFilesOfItsFolderAndNoFolders) {
     EXPECT_EQ(clicks.count(), 0);
 }
 
-TEST_F(ListsTest, FileListClickSelectsAndANewPathClearsWithoutAClick) {
+TEST_F(ListsTest, FileListClickSelectsWhileADeselectingClickAndANewPathRaiseNoClick) {
     file("C:\\Pics\\a.bmp");
     file("C:\\Pics\\b.bmp");
     FileList files;
@@ -271,9 +271,16 @@ TEST_F(ListsTest, FileListClickSelectsAndANewPathClearsWithoutAClick) {
     QTest::mouseClick(files.viewport(), Qt::LeftButton, {}, centre(files, 1));
     EXPECT_EQ(clicks.count(), 1);
     EXPECT_EQ(files.fileName(), "b.bmp");
-    files.setPath("C:\\Pics");
+    // Ctrl on the selected file leaves none selected: no pick. Once more, and it is picked again.
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::ControlModifier, centre(files, 1));
     EXPECT_EQ(files.fileName(), "");
     EXPECT_EQ(clicks.count(), 1);
+    QTest::mouseClick(files.viewport(), Qt::LeftButton, Qt::ControlModifier, centre(files, 1));
+    EXPECT_EQ(files.fileName(), "b.bmp");
+    EXPECT_EQ(clicks.count(), 2);
+    files.setPath("C:\\Pics");
+    EXPECT_EQ(files.fileName(), "");
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 TEST_F(ListsTest, FileListTakesAFolderItCannotListAndShowsItEmpty) {

@@ -1,15 +1,22 @@
+#include "app/startup.h"
 #include "app/website.h"
+#include "gp2/install.h"
+#include "layoutfiles/install.h"
 #include "tests/support/editor.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenuBar>
+#include <QPointer>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using platform::MessageButton;
 using platform::MessageStyle;
@@ -76,15 +83,29 @@ TEST(MainWindow, MenusFollowTheirTable) {
 }
 
 TEST(MainWindow, WelcomeComesBeforeTheWindowShows) {
-    app::mainwindow main;
-    bool shownDuringMessage = true;
-    messages().whileShown = [&](const auto&) { shownDuringMessage = main.isVisible(); };
-    main.load();
+    // While the welcome is up the main window exists and no window is shown.
+    bool created = false;
+    QStringList shownDuringMessage;
+    messages().whileShown = [&](const auto&) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            created |= window->objectName() == "main";
+            if (window->isVisible())
+                shownDuringMessage << window->objectName();
+        }
+    };
+    const auto main = app::start({gp2::install, layoutfiles::install});
     ASSERT_EQ(messages().shown.size(), 1u);
     EXPECT_EQ(messages().shown[0].text, "Velkaro official website : " + app::websiteaddress);
     EXPECT_EQ(messages().shown[0].style, MessageStyle::Ok);
     EXPECT_EQ(messages().shown[0].title, "Velkaro");
-    EXPECT_FALSE(shownDuringMessage);
+    EXPECT_TRUE(created);
+    EXPECT_EQ(shownDuringMessage, QStringList());
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(main->isMaximized());
+    EXPECT_EQ(main->openpreview(), nullptr);
+    // The subsystems' commands are there: the toolbar reaches GP2 Info.
+    click(*main, "Command6");
+    EXPECT_NE(main->windows().find("infogp2"), nullptr);
 }
 
 TEST(MainWindow, WebsiteNoticeFromTheGlobeButton) {
@@ -139,6 +160,38 @@ TEST(MainWindow, ClosingTheWindowEndsAtOnceWithoutAQuestion) {
     main->close();
     EXPECT_EQ(ended.count(), 1);
     EXPECT_TRUE(messages().shown.empty());
+}
+
+TEST(MainWindow, EndingTheProgramClosesEveryWindowWithoutItsCloseHandler) {
+    // Counts the close events that reach a window: each one would run the window's close handler.
+    struct closecounter : QObject {
+        int closes = 0;
+        bool eventFilter(QObject*, QEvent* event) override {
+            closes += event->type() == QEvent::Close;
+            return false;
+        }
+    };
+    const std::pair<const char*, std::function<void(app::mainwindow&)>> ways[] = {
+        {"Yes to the question", [](app::mainwindow& main) { trigger(main, "MNU_Quit"); }},
+        {"closing the main window", [](app::mainwindow& main) { main.close(); }},
+    };
+    for (const auto& [way, end] : ways) {
+        SCOPED_TRACE(way);
+        auto main = makeeditor();
+        closecounter counter;
+        const std::vector<QPointer<QWidget>> windows{&main->windows().show("about"),
+                                                     &main->windows().show("viewopt"), &main->preview()};
+        for (QWidget* window : windows)
+            window->installEventFilter(&counter);
+        QSignalSpy ended(main.get(), &app::mainwindow::ended);
+        messages().answers = {MessageButton::Yes};
+        end(*main);
+        EXPECT_EQ(ended.count(), 1);
+        EXPECT_EQ(counter.closes, 0);
+        for (const QPointer<QWidget>& window : windows)
+            EXPECT_TRUE(window.isNull());
+        EXPECT_FALSE(main->isVisible());
+    }
 }
 
 TEST(MainWindow, EntriesWithoutActionDoNothing) {

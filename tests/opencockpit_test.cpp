@@ -56,11 +56,11 @@ struct OpencockpitTest : ::testing::Test {
     static void click(QWidget& d, const char* button) { control<QPushButton>(d, button).click(); }
 
     // Clicks a file's name in the list as the user does.
-    static void clickfile(QWidget& d, const QString& name) {
+    static void clickfile(QWidget& d, const QString& name, Qt::KeyboardModifiers modifiers = {}) {
         platform::FileList& list = files(d);
         const QList<QListWidgetItem*> found = list.findItems(name, Qt::MatchExactly);
         ASSERT_EQ(found.size(), 1) << name.toStdString();
-        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, list.visualItemRect(found[0]).center());
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, modifiers, list.visualItemRect(found[0]).center());
     }
 
     // Types a path and presses "Open".
@@ -236,6 +236,17 @@ TEST_F(OpencockpitTest, OpenLoadsThePathAsEditedWhileTheThumbnailKeepsTheClicked
     EXPECT_EQ(image1(dialog).pixmap().size(), QSize(320, 200));
     click(dialog, "Command1");
     EXPECT_EQ(main->openpreview()->picture().picture().size(), QSize(8, 6));
+}
+
+TEST_F(OpencockpitTest, AClickThatLeavesNoFileSelectedPicksNothing) {
+    app::opencockpit& dialog = open();
+    control<platform::DirList>(dialog, "Dir1").setPath("C:\\Pics");
+    clickfile(dialog, "small.bmp");
+    lblpic(dialog).setText("C:\\root.bmp");
+    clickfile(dialog, "small.bmp", Qt::ControlModifier);
+    EXPECT_EQ(files(dialog).fileName(), "");
+    EXPECT_EQ(lblpic(dialog).text(), "C:\\root.bmp");
+    EXPECT_EQ(image1(dialog).pixmap().size(), QSize(320, 200));
 }
 
 TEST_F(OpencockpitTest, CancelAndTheCloseBoxLeaveThePreviewAsItWas) {

@@ -1,6 +1,6 @@
-#include "app/itemtable.h"
 #include "tests/support/editor.h"
 
+#include <QMenu>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -30,21 +30,49 @@ TEST_F(PreviewTest, OpensWithTheDefaultsOfEveryItem) {
     EXPECT_EQ(preview.picture().geometry(), QRect(0, 0, 644, 484));
     EXPECT_EQ(preview.picture().picture().size(), QSize(640, 480));
     EXPECT_EQ(picture->geometry(), QRect(2, 2, 640, 480));
-    ASSERT_EQ(preview.items().size(), 41u);
-    for (const app::ItemDefault& row : app::itemtable) {
-        app::layoutitem& it = item(std::string(row.name).c_str());
-        EXPECT_EQ(it.left(), row.left);
-        EXPECT_EQ(it.top(), row.top);
-        EXPECT_EQ(it.boxWidth(), row.width);
-        EXPECT_EQ(it.boxHeight(), row.height);
-        EXPECT_EQ(it.caption().toStdString(), row.caption);
-        EXPECT_TRUE(it.isVisible());
-        EXPECT_EQ(it.cursor().shape(), Qt::CrossCursor);
-        if (row.kind == app::ItemKind::layout)
-            EXPECT_EQ(it.backColour(), QColor(255, 0, 0)) << row.name;
-        else
-            EXPECT_EQ(it.backColour(), picture->palette().color(QPalette::Window)) << row.name;
+    // The first and the last item, the first and the last zone, and items of every shape.
+    struct Row {
+        const char* name;
+        app::ItemKind kind;
+        float left, top, width, height;
+        const char* caption;
+    };
+    const Row rows[] = {
+        {"detail3", app::ItemKind::led, 96, 400, 11, 11, "detail 3 LED"},
+        {"detail1", app::ItemKind::led, 128, 376, 11, 3, "detail 1 LED"},
+        {"domageled", app::ItemKind::led, 512, 408, 27, 51, "Domaged car LED"},
+        {"sugestgear", app::ItemKind::led, 464, 336, 19, 27, "Suggested Gear gauge LED"},
+        {"rev1", app::ItemKind::led, 240, 280, 11, 11, "Rev 1 LED"},
+        {"detail", app::ItemKind::layout, 512, 304, 9, 9, "Detail level layout"},
+        {"trm", app::ItemKind::layout, 488, 288, 51, 11, "RTM,... Leds layout"},
+        {"reaon", app::ItemKind::layout, 512, 144, 129, 46, "Realisator logo layout"},
+        {"suggear", app::ItemKind::layout, 0, 72, 17, 28, "Suggested gear layout"},
+        {"gear", app::ItemKind::layout, 208, 72, 209, 28, "Gear layout"},
+    };
+    for (const Row& row : rows) {
+        app::layoutitem& it = item(row.name);
+        EXPECT_EQ(it.kind(), row.kind) << row.name;
+        EXPECT_EQ(QRectF(it.left(), it.top(), it.boxWidth(), it.boxHeight()),
+                  QRectF(row.left, row.top, row.width, row.height))
+            << row.name;
+        EXPECT_EQ(it.caption(), row.caption);
     }
+    // In stacking order: the first on top, the last at the bottom.
+    ASSERT_EQ(preview.items().size(), 41u);
+    EXPECT_EQ(preview.items().front()->objectName(), "detail3");
+    EXPECT_EQ(preview.items().back()->objectName(), "gear");
+    int zones = 0;
+    for (const app::layoutitem* it : preview.items()) {
+        const std::string name = it->objectName().toStdString();
+        EXPECT_TRUE(it->isVisible()) << name;
+        EXPECT_EQ(it->cursor().shape(), Qt::CrossCursor) << name;
+        zones += it->kind() == app::ItemKind::layout;
+        if (it->kind() == app::ItemKind::layout)
+            EXPECT_EQ(it->backColour(), QColor(255, 0, 0)) << name;
+        else
+            EXPECT_EQ(it->backColour(), picture->palette().color(QPalette::Window)) << name;
+    }
+    EXPECT_EQ(zones, 12);
 }
 
 TEST_F(PreviewTest, MovingOverAnItemNamesItWithoutMovingIt) {
@@ -145,4 +173,15 @@ TEST_F(PreviewTest, ThePictureBoxTakesTheSizeOfANewPicture) {
     EXPECT_EQ(preview.picture().size(), QSize(324, 204));
     EXPECT_EQ(preview.widget()->size(), QSize(644, 484));
     EXPECT_EQ(item("reaon").left(), 512);
+}
+
+TEST_F(PreviewTest, ItsSystemMenuOnlyMovesAndClosesIt) {
+    QStringList entries;
+    for (const QAction* entry : preview.systemMenu()->actions())
+        if (!entry->isSeparator())
+            entries << entry->text().remove('&');
+    EXPECT_EQ(entries, QStringList({"Move", "Close"}));
+    EXPECT_FALSE(preview.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    preview.systemMenu()->actions().back()->trigger();
+    EXPECT_EQ(main->openpreview(), nullptr);
 }

@@ -1,11 +1,17 @@
-#include "app/sizegroups.h"
 #include "app/sizenumber.h"
 #include "tests/support/editor.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QMimeData>
 #include <QTest>
+#include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 using testing_support::makeeditor;
 
@@ -24,6 +30,14 @@ TEST(SizeNumber, ReadsPlainDecimalsOnly) {
 
 namespace {
 
+// The 22 size boxes: "h1" to "h11" and "w1" to "w11".
+QStringList boxnames() {
+    QStringList names;
+    for (int row = 1; row <= 11; ++row)
+        names << QStringLiteral("h%1").arg(row) << QStringLiteral("w%1").arg(row);
+    return names;
+}
+
 struct SizePanelTest : ::testing::Test {
     std::unique_ptr<app::mainwindow> main = makeeditor();
     platform::TextBox& box(const char* name) { return main->sizebox(name); }
@@ -40,10 +54,8 @@ TEST_F(SizePanelTest, RowsStandWhereTheyBelong) {
     EXPECT_EQ(box("h11").geometry(), QRect(32, 440, 41, 19));
     EXPECT_EQ(box("w1").geometry(), QRect(104, 40, 41, 19));
     EXPECT_EQ(panel->findChild<QLabel*>("Label13")->geometry(), QRect(8, 80, 57, 17));
-    for (const app::sizegroup& group : app::sizegroups) {
-        EXPECT_EQ(main->sizebox(group.heightbox).text(), "");
-        EXPECT_EQ(main->sizebox(group.widthbox).text(), "");
-    }
+    for (const QString& name : boxnames())
+        EXPECT_EQ(main->sizebox(name.toStdString()).text(), "") << name.toStdString();
 }
 
 TEST_F(SizePanelTest, TypingAppliesEachTextAsItStands) {
@@ -53,7 +65,8 @@ TEST_F(SizePanelTest, TypingAppliesEachTextAsItStands) {
     QTest::keyClick(&box("h5"), Qt::Key_2);
     EXPECT_EQ(item("war4").boxHeight(), 12);
     QTest::keyClick(&box("h5"), Qt::Key_0);
-    for (std::string_view name : app::sizegroups[4].items) {
+    for (std::string_view name : {"trm", "rev1", "rev2", "rev3", "rev4", "spread1", "spread2", "spread3",
+                                  "spread4", "spread5", "war1", "war2", "war3", "war4"}) {
         EXPECT_EQ(main->preview().item(name).boxHeight(), 120) << name;
         EXPECT_EQ(main->preview().item(name).boxWidth(), name == "trm" ? 51 : 11) << name;
     }
@@ -114,6 +127,67 @@ TEST_F(SizePanelTest, ACodeSetTextIsHeldWholeAndApplied) {
     EXPECT_EQ(item("nombres").boxWidth(), 1234);
 }
 
+TEST_F(SizePanelTest, TypingPastingOrDroppingNeverMakesATextLongerThanThreeCharacters) {
+    platform::TextBox& w7 = box("w7");
+    const auto select = [&](int from, int length) { w7.setSelection(from, length); };
+    const auto type = [&](const char* keys) { QTest::keyClicks(&w7, keys); };
+    const auto paste = [&](const char* text) {
+        QApplication::clipboard()->setText(text);
+        w7.paste();
+    };
+    const auto drop = [&](const char* text) {
+        QMimeData data;
+        data.setText(text);
+        const QPoint at(w7.width() - 4, 5);
+        QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w7, &enter);
+        QDropEvent event(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(&w7, &event);
+    };
+    const auto undo = [&] { QTest::keyClick(&w7, Qt::Key_Z, Qt::ControlModifier); };
+    const auto undofrommenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, w7.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w7, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(menu, nullptr);
+        menu->actions().front()->trigger(); // "Undo", the menu's first entry
+        menu->close();
+    };
+    struct Case {
+        const char* start; // set by code
+        std::function<void()> edit;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"12", [&] { type("345"); }, "123"},
+        {"123", [&] { select(1, 1), type("9"); }, "193"},
+        {"1", [&] { paste("23"); }, "123"},
+        {"1", [&] { paste("234"); }, "1"},
+        {"12", [&] { drop("3"); }, "123"},
+        {"12", [&] { drop("34"); }, "12"},
+        // A longer text set by code stays whole...
+        {"12345", [&] { type("9"); }, "12345"},
+        {"12345", [&] { select(4, 1), type("9"); }, "12345"},
+        {"12345", [&] { select(4, 1), paste("9"); }, "12345"},
+        {"12345", [&] { select(4, 1), drop("9"); }, "12345"},
+        // ...and can be shortened, by deleting or by typing over more than is typed.
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace); }, "1234"},
+        {"12345", [&] { select(3, 2), type("9"); }, "1239"},
+        {"12345", [&] { w7.selectAll(), type("7890"); }, "789"},
+        // Undo brings back what code set, and the limit still holds after it.
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace), undo(); }, "12345"},
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace), undo(), select(4, 1), type("9"); }, "12345"},
+        {"12345", [&] { QTest::keyClick(&w7, Qt::Key_Backspace), undofrommenu(), select(4, 1), type("9"); },
+         "12345"},
+    };
+    for (const Case& c : cases) {
+        w7.setText(c.start);
+        c.edit();
+        EXPECT_EQ(w7.text(), c.result) << c.start;
+        EXPECT_EQ(item("nombres").boxWidth(), QString(c.result).toFloat()) << c.start;
+    }
+}
+
 TEST_F(SizePanelTest, SettingTheSameTextAppliesItAgain) {
     box("h9").setText("20");
     item("pitled").setValue(app::itemproperty::height, 3);
@@ -121,17 +195,43 @@ TEST_F(SizePanelTest, SettingTheSameTextAppliesItAgain) {
     EXPECT_EQ(item("pitled").boxHeight(), 20);
 }
 
-TEST_F(SizePanelTest, ItemsOutsideEveryGroupKeepTheirSize) {
-    for (const app::sizegroup& group : app::sizegroups) {
-        main->sizebox(group.heightbox).setText("7");
-        main->sizebox(group.widthbox).setText("8");
+TEST_F(SizePanelTest, EachBoxSizesTheItemsOfItsOwnGroup) {
+    struct Case {
+        const char* box;
+        std::vector<const char*> sized;
+        const char* untouched; // an item of a neighbouring group, or of none
+    };
+    const Case cases[] = {
+        {"h1", {"difflevel"}, "detail"},
+        {"h2", {"help"}, "suggear"},
+        {"h4", {"suggear", "sugestgear"}, "help"},
+        {"h3", {"gear", "actualgear"}, "sugestgear"},
+        {"h6", {"cardamage", "domageled"}, "pit"},
+        {"h9", {"pitled"}, "pit"},
+        {"h10", {"flag"}, "reaon"},
+        {"h11", {"reaon"}, "flag"},
+    };
+    for (const Case& c : cases) {
+        const float before = item(c.untouched).boxHeight();
+        box(c.box).setText("33");
+        for (const char* name : c.sized)
+            EXPECT_EQ(item(name).boxHeight(), 33) << c.box << " " << name;
+        EXPECT_EQ(item(c.untouched).boxHeight(), before) << c.box << " " << c.untouched;
     }
-    for (const char* name :
-         {"detail", "pit", "detail1", "detail2", "detail3", "hlp1", "hlp7", "incar", "type1"}) {
-        const auto& row = *std::find_if(app::itemtable.begin(), app::itemtable.end(),
-                                        [&](const auto& r) { return r.name == name; });
-        EXPECT_EQ(item(name).boxWidth(), row.width) << name;
-        EXPECT_EQ(item(name).boxHeight(), row.height) << name;
+}
+
+TEST_F(SizePanelTest, ItemsOutsideEveryGroupKeepTheirSize) {
+    for (const QString& name : boxnames())
+        main->sizebox(name.toStdString()).setText(name.startsWith('h') ? "7" : "8");
+    struct Size {
+        const char* name;
+        float width, height;
+    };
+    for (const Size& size : {Size{"detail", 9, 9}, Size{"pit", 27, 19}, Size{"detail1", 11, 3},
+                             Size{"detail2", 11, 11}, Size{"detail3", 11, 11}, Size{"hlp1", 11, 11},
+                             Size{"hlp7", 11, 11}, Size{"incar", 11, 11}, Size{"type1", 19, 19}}) {
+        EXPECT_EQ(item(size.name).boxWidth(), size.width) << size.name;
+        EXPECT_EQ(item(size.name).boxHeight(), size.height) << size.name;
     }
     EXPECT_EQ(item("help").boxWidth(), 8);
 }

@@ -1,4 +1,5 @@
 // The test program: a headless Qt application and a scripted message service around every test.
+#include "app/startup.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QApplication>
@@ -32,7 +33,8 @@ int main(int argc, char** argv) {
         if (!text.startsWith(QLatin1String("This plugin does not support")))
             usual(type, context, text);
     });
-    QApplication app(argc, argv);
+    QApplication application(argc, argv);
+    app::configureapplication();
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new testing_support::FreshMessages);
     return RUN_ALL_TESTS();
