@@ -1,4 +1,5 @@
 #include "app/startup.h"
+#include "platform/files.h"
 
 #include <QApplication>
 #include <QFont>
@@ -28,6 +29,7 @@ void setwindowfont() {
 } // namespace
 
 void configureapplication() {
+    platform::reportOverLimitWrites();
     setwindowfont();
 }
 

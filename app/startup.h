@@ -11,7 +11,8 @@ namespace app {
 using installer = void (*)(mainwindow&);
 
 // Settings of the whole process, made once after the application object exists and before the first
-// window: the font the windows are laid out for.
+// window: the font the windows are laid out for, and writes over the file-size limit reported as failed
+// writes rather than ending the process.
 void configureapplication();
 
 // Creates the main window in its first state, lets each installer add to it, shows the welcome before

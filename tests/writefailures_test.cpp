@@ -1,6 +1,8 @@
 // Writes that fail on a user's machine: a full disk, a failing device, a read-only file, a folder that
 // takes no new file, a file-size limit. Whatever fails, each file keeps its old bytes or is named to the
-// user, and success is shown only when everything was written.
+// user, and success is shown only when everything was written. The file-size cases rely on the test
+// program making the program's own process settings at start: past the limit a write fails, it does not
+// end the process.
 #include "app/mainwindow.h"
 #include "gp2/exportmenu.h"
 #include "layoutfiles/save.h"
@@ -48,7 +50,6 @@ struct WriteFailureTest : ::testing::Test {
     rlimit oldlimit{};
 
     void SetUp() override {
-        platform::reportOverLimitWrites(); // as the program does at start
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldlimit), 0);
         gp2test::writegame(prefix);
         // An older patch in the folder, every byte of it other than what this run writes.
