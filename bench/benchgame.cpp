@@ -75,4 +75,14 @@ bool barewrite(const std::string& path, bytespan span) {
     return ::close(fd) == 0 && written;
 }
 
+bool barereadwrite(const std::string& path, bytespan span) {
+    std::vector<unsigned char> bytes(static_cast<size_t>(span.length));
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    const auto length = static_cast<ssize_t>(span.length);
+    bool moved = fd >= 0 && ::pread(fd, bytes.data(), bytes.size(), span.first - 1) == length;
+    bytes[0] ^= 1;
+    moved = moved && ::pwrite(fd, bytes.data(), bytes.size(), span.first - 1) == length;
+    return ::close(fd) == 0 && moved;
+}
+
 } // namespace bench

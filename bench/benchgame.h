@@ -26,8 +26,10 @@ struct bytespan {
 bytespan spanof(gp2::recordpart part);
 
 // The bare system calls that the program's file services stand for: open, one transfer of a span,
-// close. False when any failed.
+// close; and for a write that must keep the bytes between the fields, open, one read and one write of
+// the span, close. False when any failed.
 bool bareread(const std::string& path, bytespan span);
 bool barewrite(const std::string& path, bytespan span);
+bool barereadwrite(const std::string& path, bytespan span);
 
 } // namespace bench

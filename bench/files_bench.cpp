@@ -61,6 +61,16 @@ void BM_ExportFileBare(benchmark::State& state) {
 }
 BENCHMARK(BM_ExportFileBare);
 
+// The same with the read that keeps the bytes between the fields: the floor of a write in place.
+void BM_ExportFileBareReadWrite(benchmark::State& state) {
+    const std::string& path = game().host;
+    for (auto _ : state) {
+        for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart})
+            benchmark::DoNotOptimize(bench::barereadwrite(path, bench::spanof(part)));
+    }
+}
+BENCHMARK(BM_ExportFileBareReadWrite);
+
 // The share of the above that is the Windows path alone: spelled as on disk (0), or in another case (1).
 void BM_ResolvePath(benchmark::State& state) {
     const QString path = state.range(0) ? game().windows.toLower() : game().windows;
