@@ -125,6 +125,9 @@ Outcome writeUnnamed(const Target& target, const Fill& fill) {
     // Linux cannot put an unnamed file in place of another at once: it takes a name of its own for the
     // two calls until the rename, the only moment at which a crash leaves a temporary (which the next
     // write removes).
+    // The old file is held open over the rename, so that the rename only swaps names and the old file's
+    // blocks are freed after it, at the close: that keeps the window short.
+    const Descriptor old(::open(target.path.c_str(), O_PATH | O_CLOEXEC));
     const std::string name = temporaryName(target);
     if (!nameUnnamed(file.fd, name))
         return errno == EEXIST ? Outcome::failed : Outcome::unsupported;
