@@ -3,6 +3,7 @@
 // the bare system calls that move the same bytes: what the editor adds to the file work.
 #include "app/mainwindow.h"
 #include "bench/benchgame.h"
+#include "bench/silentmessages.h"
 #include "gp2/exportgp2.h"
 #include "gp2/gp2fieldtable.h"
 #include "gp2/importgp2.h"
@@ -16,18 +17,11 @@ namespace {
 
 using bench::game;
 
-class SilentMessages : public platform::MessageService {
-  public:
-    platform::MessageButton show(const QString&, platform::MessageStyle, const QString&) override {
-        return platform::MessageButton::Ok;
-    }
-};
-
 // A shown editor with the game link installed, its GP2 path on the game, the messages silenced, and
 // the preview open with an imported layout.
 struct Editor {
     std::unique_ptr<platform::MessageService> saved =
-        platform::installMessageService(std::make_unique<SilentMessages>());
+        platform::installMessageService(std::make_unique<bench::SilentMessages>());
     app::mainwindow main;
 
     Editor() {

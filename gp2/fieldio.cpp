@@ -17,20 +17,23 @@ struct bytespan {
     }
 };
 
-} // namespace
-
-std::optional<platform::ByteRange> readfields(const platform::File& file, std::span<const fieldrow> rows) {
+bytespan spanof(std::span<const fieldrow> rows) {
     bytespan span;
     for (const fieldrow& row : rows)
         span.add(row.position);
+    return span;
+}
+
+} // namespace
+
+std::optional<platform::ByteRange> readfields(const platform::File& file, std::span<const fieldrow> rows) {
+    const bytespan span = spanof(rows);
     return file.readRange(span.first, span.last);
 }
 
 bool writefields(app::mainwindow& main, platform::File& file, std::span<const fieldrow> rows,
                  std::span<const fixedfield> fixed) {
-    bytespan span;
-    for (const fieldrow& row : rows)
-        span.add(row.position);
+    bytespan span = spanof(rows);
     for (const fixedfield& field : fixed)
         span.add(field.position);
     std::optional<platform::ByteRange> bytes = file.readRange(span.first, span.last);

@@ -1,5 +1,6 @@
 #include "platform/pictures.h"
 
+#include "platform/filecalls.h"
 #include "platform/wholefiles.h"
 #include "platform/winpath.h"
 
@@ -8,10 +9,8 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
-#include <fcntl.h>
 #include <string>
 #include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 namespace {
@@ -203,17 +202,16 @@ bool complete(const QByteArray& bytes, Format format) {
     return true; // a BMP's rows were seen to be there by its header
 }
 
-// Opens a regular file for reading, unbuffered so that a seek and a short read read no more. O_NONBLOCK
-// refuses a FIFO at once rather than waiting for a writer; it has no effect on a regular file.
+// Opens a regular file for reading with the file services' open (a FIFO is refused at once rather than
+// waited on), unbuffered so that a seek and a short read read no more.
 bool openRegular(const std::string& path, QFile& file) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    filecalls::Descriptor fd(filecalls::open(path, O_RDONLY, path));
     struct stat status;
-    if (fd >= 0 && fstat(fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
-        return true;
-    if (fd >= 0)
-        ::close(fd);
-    return false;
+    if (fd.fd < 0 || fstat(fd.fd, &status) != 0 || !S_ISREG(status.st_mode) ||
+        !file.open(fd.fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle))
+        return false;
+    fd.release(); // the file closes it now
+    return true;
 }
 
 } // namespace

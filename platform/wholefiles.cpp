@@ -17,6 +17,7 @@
 #include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -26,25 +27,37 @@ using filecalls::Descriptor;
 // Writes a content into a descriptor from its start; gives its length, or nothing when it failed.
 using Fill = std::function<std::optional<off_t>(int fd, const std::string& served)>;
 
-// The file that a whole write replaces: its resolved host path, and the mode an existing one keeps.
+// The file that a whole write replaces: its host path (resolved, for an existing one), and for an
+// existing one what it is on disk and the mode it keeps. One that is no regular file or grants no write
+// may not be replaced.
 struct Target {
     std::string path;
     std::optional<mode_t> keptMode;
+    std::optional<std::pair<dev_t, ino_t>> identity;
+    bool replaceable = true;
     std::string folder() const { return path.substr(0, path.rfind('/') + 1); }
     std::string base() const { return path.substr(path.rfind('/') + 1); }
+    bool is(const struct stat& file) const { return identity == std::pair(file.st_dev, file.st_ino); }
 };
 
-// Nothing for a target that may not be replaced: one that is no regular file or grants no write.
-std::optional<Target> targetAt(const std::string& host, const struct stat* existing) {
-    if (!existing)
-        return Target{host, std::nullopt};
-    if (!S_ISREG(existing->st_mode) || !grantsWrite(existing->st_mode))
+// The target that a Windows path names; nothing for a path that cannot be looked at.
+std::optional<Target> targetAt(const QString& windowsPath) {
+    const std::optional<std::string> host = hostPath(windowsPath);
+    if (!host)
         return std::nullopt;
-    char* resolved = realpath(host.c_str(), nullptr);
-    if (!resolved)
-        return std::nullopt;
-    Target target{resolved, existing->st_mode & 07777};
-    std::free(resolved);
+    struct stat existing;
+    if (::stat(host->c_str(), &existing) != 0)
+        return errno == ENOENT ? std::optional<Target>(Target{*host, std::nullopt, std::nullopt, true})
+                               : std::nullopt;
+    Target target{*host, existing.st_mode & 07777, std::pair(existing.st_dev, existing.st_ino),
+                  S_ISREG(existing.st_mode) && grantsWrite(existing.st_mode)};
+    if (target.replaceable) {
+        char* resolved = realpath(host->c_str(), nullptr);
+        if (!resolved)
+            return std::nullopt;
+        target.path = resolved;
+        std::free(resolved);
+    }
     return target;
 }
 
@@ -162,6 +175,8 @@ bool writeInPlace(const Target& target, const Fill& fill) {
 }
 
 bool replace(const Target& target, const Fill& fill) {
+    if (!target.replaceable)
+        return false;
     removeStaleTemporaries(target);
     Outcome outcome = writeUnnamed(target, fill);
     if (outcome == Outcome::unsupported)
@@ -174,14 +189,7 @@ bool replace(const Target& target, const Fill& fill) {
 } // namespace
 
 bool writeWholeFile(const QString& windowsPath, const QByteArray& content) {
-    const std::optional<std::string> host = hostPath(windowsPath);
-    if (!host)
-        return false;
-    struct stat status;
-    const bool exists = ::stat(host->c_str(), &status) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    const std::optional<Target> target = targetAt(*host, exists ? &status : nullptr);
+    const std::optional<Target> target = targetAt(windowsPath);
     return target && replace(*target, [&content](int fd, const std::string& served) -> std::optional<off_t> {
                const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
                if (!filecalls::writeAt(served, fd, bytes, static_cast<size_t>(content.size()), 0))
@@ -192,20 +200,15 @@ bool writeWholeFile(const QString& windowsPath, const QByteArray& content) {
 
 bool copyFile(const QString& source, const QString& target) {
     const std::optional<std::string> from = hostPath(source);
-    const std::optional<std::string> to = hostPath(target);
-    if (!from || !to)
+    if (!from)
         return false;
     Descriptor in(filecalls::open(*from, O_RDONLY, *from));
     struct stat sourceStatus;
     if (in.fd < 0 || fstat(in.fd, &sourceStatus) != 0 || !S_ISREG(sourceStatus.st_mode))
         return false;
-    struct stat targetStatus;
-    const bool exists = ::stat(to->c_str(), &targetStatus) == 0;
-    if (!exists && errno != ENOENT)
-        return false;
-    if (exists && targetStatus.st_dev == sourceStatus.st_dev && targetStatus.st_ino == sourceStatus.st_ino)
+    const std::optional<Target> replaced = targetAt(target);
+    if (replaced && replaced->is(sourceStatus))
         return true;
-    const std::optional<Target> replaced = targetAt(*to, exists ? &targetStatus : nullptr);
     return replaced && replace(*replaced, [&in](int fd, const std::string& served) -> std::optional<off_t> {
                unsigned char buffer[1 << 16];
                for (off_t at = 0;;) {

@@ -100,13 +100,8 @@ void appendNames(std::string& tail, QStringView path) {
         }
         if (!tail.empty())
             tail += '/';
-        if (std::all_of(part.begin(), part.end(), [](QChar c) { return c.unicode() < 0x80; })) {
-            for (const QChar c : part)
-                tail += static_cast<char>(c.unicode());
-        } else {
-            const QByteArray bytes = part.toUtf8();
-            tail.append(bytes.constData(), static_cast<size_t>(bytes.size()));
-        }
+        const QByteArray bytes = part.toUtf8();
+        tail.append(bytes.constData(), static_cast<size_t>(bytes.size()));
     }
 }
 

@@ -320,10 +320,10 @@ void PrintTo(const WholeFile& c, std::ostream* out) {
     *out << c.name;
 }
 
-// A fault that refuses one kind of new file in the folder with an error number.
-platform::FileFault refusing(int flags, int error) {
-    return [flags, error, calls = 0](platform::FileStep step, const std::string&) mutable {
-        return step == platform::FileStep::create && calls++ == flags ? error : 0;
+// A fault that refuses the first new file the write makes (its unnamed file) with an error number.
+platform::FileFault refusingFirstNewFile(int error) {
+    return [error, creates = 0](platform::FileStep step, const std::string&) mutable {
+        return step == platform::FileStep::create && creates++ == 0 ? error : 0;
     };
 }
 
@@ -336,7 +336,7 @@ const WholeFile wholeFiles[] = {
     {"where the file system has no unnamed files",
      [](const std::string& f) {
          std::ofstream(f + "/SNAP.BMP") << "old content";
-         platform::setFileFault(refusing(0, EOPNOTSUPP));
+         platform::setFileFault(refusingFirstNewFile(EOPNOTSUPP));
      },
      true,
      {}},
@@ -353,12 +353,12 @@ const WholeFile wholeFiles[] = {
     {"in place where the folder takes no new file",
      [](const std::string& f) {
          std::ofstream(f + "/SNAP.BMP") << "an old content longer than the new one";
-         platform::setFileFault(refusing(0, EACCES));
+         platform::setFileFault(refusingFirstNewFile(EACCES));
      },
      true,
      {}},
     {"a new file where the folder takes no new file",
-     [](const std::string&) { platform::setFileFault(refusing(0, EACCES)); },
+     [](const std::string&) { platform::setFileFault(refusingFirstNewFile(EACCES)); },
      false,
      {}},
     {"over a read-only file",

@@ -6,6 +6,8 @@
 //   velkaro_crashdriver check          prints "torn <n> temporaries <n>" for the targets as they are
 // WINEPREFIX names a prefix whose drive C the run owns.
 #include "app/mainwindow.h"
+#include "app/startup.h"
+#include "bench/silentmessages.h"
 #include "gp2/exportgp2.h"
 #include "gp2/gp2fieldtable.h"
 #include "gp2/install.h"
@@ -13,7 +15,6 @@
 #include "layoutfiles/install.h"
 #include "layoutfiles/save.h"
 #include "platform/dirlist.h"
-#include "platform/files.h"
 #include "platform/messages.h"
 #include "platform/textbox.h"
 #include "platform/winpath.h"
@@ -31,13 +32,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-class SilentMessages : public platform::MessageService {
-  public:
-    platform::MessageButton show(const QString&, platform::MessageStyle, const QString&) override {
-        return platform::MessageButton::Ok;
-    }
-};
 
 using Bytes = std::vector<char>;
 
@@ -153,16 +147,14 @@ int check() {
 
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
-    platform::reportOverLimitWrites();
     QApplication application(argc, argv);
+    app::configureapplication();
     const std::string mode = argc > 1 ? argv[1] : "";
     if (mode == "check")
         return check();
-    platform::installMessageService(std::make_unique<SilentMessages>());
-    app::mainwindow main;
-    gp2::install(main);
-    layoutfiles::install(main);
-    main.show();
+    platform::installMessageService(std::make_unique<bench::SilentMessages>());
+    const std::unique_ptr<app::mainwindow> editor = app::start({gp2::install, layoutfiles::install});
+    app::mainwindow& main = *editor;
     if (mode == "prepare") {
         prepare(main);
         return 0;
