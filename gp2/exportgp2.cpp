@@ -19,7 +19,9 @@ std::optional<QString> writepart(app::mainwindow& main, const exportpart& part) 
     const auto rows =
         std::span(gp2fieldtable).subspan(part.indexes.first, part.indexes.end - part.indexes.first);
     const auto constant = part.constant ? std::span(&gp2constant, 1) : std::span<const fixedfield>();
-    if (!writefields(main, *file, rows, constant))
+    // The close puts the part on disk and checks that it got there: only then is it exported.
+    const bool written = writefields(main, *file, rows, constant);
+    if (!file->close() || !written)
         return QStringLiteral("Could not export all of ") + what + QStringLiteral(": writing to ") + path +
                QStringLiteral(" failed.");
     return std::nullopt;

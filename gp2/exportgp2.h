@@ -24,7 +24,7 @@ inline constexpr std::array<exportpart, 2> exportparts{{
 
 // Writes one part: opens the file once, sets each value that can be taken at its place in index order
 // (a value that cannot be taken leaves the two bytes there as they are), writes the part's bytes back
-// with one write, and closes it. Gives what the
+// with one write, and closes it with the part on disk. Gives what the
 // user must be told when the file cannot be opened or a write fails, nothing when all went well.
 std::optional<QString> writepart(app::mainwindow& main, const exportpart& part);
 

@@ -95,7 +95,7 @@ void save::createpatch() {
         if (!layout)
             notwritten
                 << QStringLiteral("the layout file %1 could not be opened for writing").arg(layoutpath);
-        else if (!writelayout(main_, *layout))
+        else if (const bool written = writelayout(main_, *layout); !layout->close() || !written)
             notwritten
                 << QStringLiteral("not every value could be written to the layout file %1").arg(layoutpath);
         // Opens the preview with its defaults when no value above did.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -35,6 +36,14 @@ bool withinSizeLimit(off_t end) {
     return false;
 }
 
+int retried(int (*call)(int), int fd) {
+    int result;
+    do
+        result = call(fd);
+    while (result != 0 && errno == EINTR);
+    return result;
+}
+
 } // namespace
 
 void setFileFault(FileFault fault) {
@@ -48,9 +57,10 @@ Descriptor::~Descriptor() {
         ::close(fd);
 }
 
-bool Descriptor::close() {
-    // Linux frees the descriptor even when close fails, so it is never closed twice.
-    return ::close(release()) == 0;
+bool Descriptor::close(const std::string& served) {
+    const bool fault = !allowed(FileStep::close, served);
+    // Linux frees the descriptor even when close fails (EINTR included), so it is never closed twice.
+    return ::close(release()) == 0 && !fault;
 }
 
 int open(const std::string& path, int flags, const std::string& served) {
@@ -91,15 +101,56 @@ bool writeAt(const std::string& served, int fd, const unsigned char* bytes, size
     return true;
 }
 
-bool reserve(int fd, off_t offset, off_t count) {
+bool reserve(const std::string& served, int fd, off_t offset, off_t count) {
+    if (count <= 0)
+        return true;
+    if (!allowed(FileStep::reserve, served))
+        return false;
     if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, offset, count) == 0)
         return true;
     // A file system that cannot reserve ahead is written without it.
     return errno == EOPNOTSUPP || errno == ENOSYS || errno == EINVAL;
 }
 
+bool syncData(const std::string& served, int fd) {
+    return allowed(FileStep::sync, served) && retried(::fdatasync, fd) == 0;
+}
+
 bool sync(const std::string& served, int fd) {
-    return allowed(FileStep::sync, served) && ::fsync(fd) == 0;
+    return allowed(FileStep::sync, served) && retried(::fsync, fd) == 0;
+}
+
+bool syncFolder(const std::string& served, const std::string& folder) {
+    if (!allowed(FileStep::sync, served))
+        return false;
+    Descriptor handle(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (handle.fd < 0)
+        return false;
+    // A file system that cannot sync a folder (EINVAL) keeps its names as it writes them.
+    return retried(::fsync, handle.fd) == 0 || errno == EINVAL;
+}
+
+bool mayWrite(const std::string& path) {
+    return allowed(FileStep::access, path) && ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) == 0;
+}
+
+bool keepMode(const std::string& served, int fd, mode_t mode) {
+    if (allowed(FileStep::mode, served) && ::fchmod(fd, mode) == 0)
+        return true;
+    return errno == ENOSYS || errno == EOPNOTSUPP || errno == EPERM;
+}
+
+Lock lockWhole(int fd, bool exclusive, bool wait) {
+    struct flock whole {};
+    whole.l_type = exclusive ? F_WRLCK : F_RDLCK;
+    whole.l_whence = SEEK_SET;
+    int result;
+    do
+        result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &whole);
+    while (result != 0 && errno == EINTR);
+    if (result == 0)
+        return Lock::taken;
+    return errno == EAGAIN || errno == EACCES ? Lock::held : Lock::unsupported;
 }
 
 } // namespace filecalls

@@ -1,7 +1,8 @@
 #pragma once
 // The system calls through which the file services touch files. Each transfer is whole or fails, and
-// each step that can fail on a user's machine (creating a file, writing, syncing) can also be made to
-// fail on demand by a test, to show that no failure goes unseen.
+// each step that can fail on a user's machine (creating a file, reserving space, writing, syncing,
+// closing, the check of the user's right to write, keeping a mode) can also be made to fail on demand by a
+// test, to show that no failure goes unseen.
 #include <cstddef>
 #include <fcntl.h>
 #include <functional>
@@ -12,11 +13,11 @@
 
 namespace platform {
 
-enum class FileStep { create, write, sync };
+enum class FileStep { create, reserve, write, sync, close, access, mode };
 
-// Asked before each step with the host path that the step serves (a temporary file serves the file it
-// will replace); gives the error number to fail the step with, or 0 to let it run. For tests: the
-// program never sets one.
+// Asked before each step with the host path that the step serves (a temporary file or a folder serves
+// the file that it is written for); gives the error number to fail the step with, or 0 to let it run.
+// For tests: the program never sets one.
 using FileFault = std::function<int(FileStep, const std::string& hostPath)>;
 void setFileFault(FileFault fault);
 
@@ -30,8 +31,9 @@ struct Descriptor {
     Descriptor& operator=(const Descriptor&) = delete;
     ~Descriptor();
     int release() { return std::exchange(fd, -1); }
-    // Closes now, reporting what close reports: a write can fail as late as that.
-    bool close();
+    // Closes now, reporting what close reports: a write can fail as late as that (a network share, a
+    // file system in user space).
+    bool close(const std::string& served);
 };
 
 // Common open flags: O_NONBLOCK so that a FIFO or device is refused at once rather than waited on (it
@@ -51,9 +53,27 @@ bool writeAt(const std::string& served, int fd, const unsigned char* bytes, size
 
 // Reserves the disk space that a write of a range will need where the file system can tell ahead, so
 // that a full disk fails the write before it changes a byte.
-bool reserve(int fd, off_t offset, off_t count);
+bool reserve(const std::string& served, int fd, off_t offset, off_t count);
 
+// Puts a file's data on disk (with the length that reaching it needs), or its data and all it is.
+bool syncData(const std::string& served, int fd);
 bool sync(const std::string& served, int fd);
+// Puts a folder's names on disk, after a name was made or changed in it.
+bool syncFolder(const std::string& served, const std::string& folder);
+
+// Whether this user may write the file at a path, as the system judges it for this process (owner,
+// groups, access lists, a read-only mount), not as the mode bits alone would say.
+bool mayWrite(const std::string& path);
+
+// Gives a file the mode of the one it replaces. A file system that keeps no modes (FAT, some shares)
+// refuses to, which does not stop the write.
+bool keepMode(const std::string& served, int fd, mode_t mode);
+
+// An open file description lock over the whole file: it lasts while the descriptor is open, whichever
+// process or thread holds it, and tells a live temporary from one that a gone process left. A file
+// system without such locks counts as locked by nobody.
+enum class Lock { taken, held, unsupported };
+Lock lockWhole(int fd, bool exclusive, bool wait);
 
 } // namespace filecalls
 } // namespace platform

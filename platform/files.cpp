@@ -21,9 +21,10 @@ static_assert(sizeof(off_t) == 8, "positions need 64-bit file offsets");
 constexpr int64_t longestRange = 1 << 20;
 
 // Opens the regular file that a Windows path names; -1 for anything else, with the host path it opened
-// or tried. A file that this call created is removed again when the open fails after all, so that a
-// failed open leaves nothing behind.
-int openRegular(const QString& windowsPath, bool forWriting, std::string& host) {
+// or tried and whether it created the file. A file that this call created is removed again when the
+// open fails after all, so that a failed open leaves nothing behind. A link is followed; a dangling one
+// is refused, never created through (O_EXCL).
+int openRegular(const QString& windowsPath, bool forWriting, std::string& host, bool& created) {
     const int access = forWriting ? O_RDWR : O_RDONLY;
     // The names as written first: a file spelled as on disk needs no folder read.
     std::optional<std::string> path = spelledHostPath(windowsPath);
@@ -35,7 +36,7 @@ int openRegular(const QString& windowsPath, bool forWriting, std::string& host) 
     if (!path)
         return -1;
     host = *path;
-    bool created = false;
+    created = false;
     if (file.fd < 0 && errno == ENOENT && forWriting) {
         file.fd = filecalls::open(host, O_RDWR | O_CREAT | O_EXCL, host);
         created = file.fd >= 0;
@@ -55,23 +56,31 @@ bool grantsWrite(unsigned mode) {
     return (mode & 0222) != 0;
 }
 
+std::string folderOf(const std::string& hostPath) {
+    return hostPath.substr(0, hostPath.rfind('/') + 1);
+}
+
 std::optional<File> File::openRead(const QString& windowsPath) {
     std::string host;
-    const int fd = openRegular(windowsPath, false, host);
+    bool created = false;
+    const int fd = openRegular(windowsPath, false, host, created);
     if (fd < 0)
         return std::nullopt;
-    return File(fd, std::move(host));
+    return File(fd, std::move(host), created);
 }
 
 std::optional<File> File::openReadWrite(const QString& windowsPath) {
     std::string host;
-    const int fd = openRegular(windowsPath, true, host);
+    bool created = false;
+    const int fd = openRegular(windowsPath, true, host, created);
     if (fd < 0)
         return std::nullopt;
-    return File(fd, std::move(host));
+    return File(fd, std::move(host), created);
 }
 
-File::File(File&& other) noexcept : fd_(std::exchange(other.fd_, -1)), host_(std::move(other.host_)) {}
+File::File(File&& other) noexcept
+    : fd_(std::exchange(other.fd_, -1)), host_(std::move(other.host_)), created_(other.created_),
+      written_(other.written_) {}
 
 File& File::operator=(File&& other) noexcept {
     if (this != &other) {
@@ -79,8 +88,19 @@ File& File::operator=(File&& other) noexcept {
             ::close(fd_);
         fd_ = std::exchange(other.fd_, -1);
         host_ = std::move(other.host_);
+        created_ = other.created_;
+        written_ = other.written_;
     }
     return *this;
+}
+
+bool File::close() {
+    if (fd_ < 0)
+        return false;
+    Descriptor file(std::exchange(fd_, -1));
+    bool done = !written_ || filecalls::syncData(host_, file.fd);
+    done = file.close(host_) && done;
+    return (!created_ || filecalls::syncFolder(host_, folderOf(host_))) && done;
 }
 
 File::~File() {
@@ -104,8 +124,11 @@ bool File::writeRange(const ByteRange& range) {
         return true;
     // Space is reserved ahead where the write lengthens the file; bytes it already holds are written over
     // in their place.
-    return fd_ >= 0 && (range.setEnd() <= range.heldEnd() || filecalls::reserve(fd_, first - 1, count)) &&
-           filecalls::writeAt(host_, fd_, range.bytesAt(first), static_cast<size_t>(count), first - 1);
+    if (fd_ < 0 || (range.setEnd() > range.heldEnd() && !filecalls::reserve(host_, fd_, first - 1, count)))
+        return false;
+    // Even a failed write may have reached the file: the close syncs what did.
+    written_ = true;
+    return filecalls::writeAt(host_, fd_, range.bytesAt(first), static_cast<size_t>(count), first - 1);
 }
 
 std::optional<int16_t> File::read16(int64_t position) const {

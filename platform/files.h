@@ -38,18 +38,31 @@ class File {
     // Writes the two bytes at a 1-based position; a write past the end lengthens the file with zeros.
     bool write16(int64_t position, int16_t value);
 
+    // Closes the file with its writes on disk: synced, the close checked (a share or a file system in
+    // user space can fail as late as that), and for a file that the open created, its folder synced so
+    // that the name lasts. Only a true here says that what was written is there; a file that goes
+    // without this call is closed unchecked.
+    bool close();
+
   private:
-    File(int descriptor, std::string host) : fd_(descriptor), host_(std::move(host)) {}
+    File(int descriptor, std::string host, bool created)
+        : fd_(descriptor), host_(std::move(host)), created_(created) {}
     int fd_ = -1;
     std::string host_;
+    bool created_ = false; // the open made the file
+    bool written_ = false; // a write reached the file, which the close must sync
 };
 
 // The size in bytes of an existing file; nothing for a missing file or one beyond 32-bit signed range.
 std::optional<int32_t> fileLength(const QString& windowsPath);
 
 // Whether a file's permissions let anyone write it: one that grants no write is read-only, as Wine shows
-// it, even to the superuser.
+// it, even to the superuser. Whether this user may write it is the system's to judge (an open for
+// writing, or filecalls::mayWrite); these bits only mark a file read-only.
 bool grantsWrite(unsigned mode);
+
+// The folder part of a host path, its last "/" included.
+std::string folderOf(const std::string& hostPath);
 
 // Makes a write past the process's file-size limit fail with an error that the program can report,
 // where the system would otherwise end the program (SIGXFSZ). Called once, at start.

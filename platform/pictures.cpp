@@ -9,6 +9,7 @@
 #include <QImageReader>
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 
@@ -62,10 +63,6 @@ uint32_t little(const QByteArray& bytes, qsizetype at, int width) {
     return value;
 }
 
-uint32_t big16(const QByteArray& bytes, qsizetype at) {
-    return uint32_t{byteAt(bytes, at)} << 8 | byteAt(bytes, at + 1);
-}
-
 // Whether Qt can hold a picture of this size within its allocation limit; the division keeps the
 // product of two 32-bit sizes from overflowing.
 bool withinLimit(uint64_t width, uint64_t height) {
@@ -117,30 +114,81 @@ bool plausibleGif(const QByteArray& header) {
     return header.size() >= 13 && withinLimit(little(header, 6, 2), little(header, 8, 2));
 }
 
-// A JPEG's size is in its frame header (a SOFn marker), after segments that are skipped by their lengths,
-// reading only the first bytes of each.
+// Reads a device byte by byte from a position, a block at a time.
+class ByteScanner {
+  public:
+    ByteScanner(QIODevice& device, qint64 at) : device_(device), at_(at) {}
+    std::optional<uint8_t> next() {
+        if (used_ == block_.size()) {
+            block_ = readAt(device_, at_, 4096);
+            at_ += block_.size();
+            used_ = 0;
+            if (block_.isEmpty())
+                return std::nullopt;
+        }
+        return byteAt(block_, used_++);
+    }
+    // Passes over bytes without reading them.
+    void skip(qint64 count) {
+        const qint64 inBlock = std::min<qint64>(count, block_.size() - used_);
+        used_ += inBlock;
+        at_ += count - inBlock;
+    }
+
+  private:
+    QIODevice& device_;
+    qint64 at_;
+    QByteArray block_;
+    qsizetype used_ = 0;
+};
+
+// The next marker's code as the decoder finds it: bytes up to a 0xFF are passed over, fill bytes
+// (0xFF) are swallowed, and a 0xFF followed by 0 is no marker (a stuffed zero) and is passed over too.
+std::optional<uint8_t> nextMarker(ByteScanner& in) {
+    for (;;) {
+        std::optional<uint8_t> byte;
+        do
+            byte = in.next();
+        while (byte && *byte != 0xFF);
+        do
+            byte = in.next();
+        while (byte && *byte == 0xFF);
+        if (!byte || *byte != 0)
+            return byte;
+    }
+}
+
+// A JPEG's size is in its frame header (a SOFn marker). The markers before it are walked as the
+// decoder walks them, each segment passed over by its length, so that the frame judged is the one that
+// the decoder will read.
 bool plausibleJpeg(QIODevice& device) {
     const auto isFrame = [](uint8_t code) {
         return code >= 0xC0 && code <= 0xCF && code != 0xC4 && code != 0xC8 && code != 0xCC;
     };
-    qint64 at = 2;
+    const auto big16At = [](ByteScanner& in) -> std::optional<uint32_t> {
+        const std::optional<uint8_t> high = in.next(), low = in.next();
+        return high && low ? std::optional<uint32_t>(uint32_t{*high} << 8 | *low) : std::nullopt;
+    };
+    ByteScanner in(device, 2);
     for (int segment = 0; segment < maxJpegSegments; ++segment) {
-        // Marker, segment length, precision, height, width.
-        const QByteArray marker = readAt(device, at, 9);
-        if (marker.size() < 2 || byteAt(marker, 0) != 0xFF)
+        const std::optional<uint8_t> code = nextMarker(in);
+        if (!code)
             return false;
-        const uint8_t code = byteAt(marker, 1);
-        if (code == 0xFF) { // a fill byte before a marker
-            at += 1;
-        } else if (isFrame(code)) {
-            return marker.size() == 9 && withinLimit(big16(marker, 7), big16(marker, 5));
-        } else if (code == 0x01 || (code >= 0xD0 && code <= 0xD8)) { // markers without a segment
-            at += 2;
-        } else if (code == 0xD9 || code == 0xDA || marker.size() < 4 || big16(marker, 2) < 2) {
-            return false; // the end, or the first scan, with no frame before it; a segment cut short
-        } else {
-            at += 2 + big16(marker, 2);
+        if (code == 0x01 || (*code >= 0xD0 && *code <= 0xD7)) // markers without a segment
+            continue;
+        // The end, a second start or the first scan before a frame; the decoder reads no further.
+        if (code == 0xD8 || code == 0xD9 || code == 0xDA)
+            return false;
+        const std::optional<uint32_t> length = big16At(in);
+        if (!length || *length < 2)
+            return false;
+        if (isFrame(*code)) {
+            // Precision, height, width.
+            const std::optional<uint8_t> precision = in.next();
+            const std::optional<uint32_t> height = big16At(in), width = big16At(in);
+            return precision && height && width && withinLimit(*width, *height);
         }
+        in.skip(*length - 2);
     }
     return false;
 }

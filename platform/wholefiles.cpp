@@ -2,19 +2,15 @@
 
 #include "platform/filecalls.h"
 #include "platform/files.h"
+#include "platform/temporaries.h"
 #include "platform/winpath.h"
 
-#include <algorithm>
-#include <atomic>
 #include <cerrno>
-#include <charconv>
+#include <cstdio>
 #include <cstdlib>
-#include <dirent.h>
 #include <functional>
 #include <optional>
-#include <signal.h>
 #include <string>
-#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <utility>
@@ -24,19 +20,22 @@ namespace {
 
 using filecalls::Descriptor;
 
-// Writes a content into a descriptor from its start; gives its length, or nothing when it failed.
-using Fill = std::function<std::optional<off_t>(int fd, const std::string& served)>;
+// A new content for a file: its length, known ahead so that a write in place can reserve it, and what
+// writes it into a descriptor from its start (giving the length written, or nothing when it failed).
+struct Fill {
+    off_t length;
+    std::function<std::optional<off_t>(int fd, const std::string& served)> write;
+};
 
 // The file that a whole write replaces: its host path (resolved, for an existing one), and for an
-// existing one what it is on disk and the mode it keeps. One that is no regular file or grants no write
-// may not be replaced.
+// existing one what it is on disk and the mode it keeps. One that is no regular file, is read-only, may
+// not be written by this user or is a dangling link may not be replaced.
 struct Target {
     std::string path;
     std::optional<mode_t> keptMode;
     std::optional<std::pair<dev_t, ino_t>> identity;
     bool replaceable = true;
-    std::string folder() const { return path.substr(0, path.rfind('/') + 1); }
-    std::string base() const { return path.substr(path.rfind('/') + 1); }
+    std::string folder() const { return folderOf(path); }
     bool is(const struct stat& file) const { return identity == std::pair(file.st_dev, file.st_ino); }
 };
 
@@ -46,11 +45,18 @@ std::optional<Target> targetAt(const QString& windowsPath) {
     if (!host)
         return std::nullopt;
     struct stat existing;
-    if (::stat(host->c_str(), &existing) != 0)
-        return errno == ENOENT ? std::optional<Target>(Target{*host, std::nullopt, std::nullopt, true})
-                               : std::nullopt;
+    if (::stat(host->c_str(), &existing) != 0) {
+        if (errno != ENOENT)
+            return std::nullopt;
+        // Nothing there, or a link to nothing: a link is followed wherever it leads, so one that leads
+        // nowhere is refused rather than replaced by a file of its own.
+        const bool dangling = ::lstat(host->c_str(), &existing) == 0;
+        return Target{*host, std::nullopt, std::nullopt, !dangling};
+    }
+    // The rename that replaces a file needs a right on its folder only: the file's own is judged here,
+    // as the user, so that another user's file is never replaced.
     Target target{*host, existing.st_mode & 07777, std::pair(existing.st_dev, existing.st_ino),
-                  S_ISREG(existing.st_mode) && grantsWrite(existing.st_mode)};
+                  S_ISREG(existing.st_mode) && grantsWrite(existing.st_mode) && filecalls::mayWrite(*host)};
     if (target.replaceable) {
         char* resolved = realpath(host->c_str(), nullptr);
         if (!resolved)
@@ -61,51 +67,10 @@ std::optional<Target> targetAt(const QString& windowsPath) {
     return target;
 }
 
-// The name of a temporary file beside a target, ".<name>.<process>-<serial>.part": hidden, and naming
-// the process that made it.
-std::string temporaryName(const Target& target) {
-    static std::atomic<unsigned> serial = 0;
-    std::string name = target.folder();
-    name.append(".").append(target.base()).append(".").append(std::to_string(getpid()));
-    return name.append("-").append(std::to_string(serial++)).append(".part");
-}
-
-// The process that made a temporary of a target's, read from its name; nothing for any other name.
-std::optional<pid_t> makerOf(std::string_view name, std::string_view base) {
-    if (!name.starts_with('.') || !name.substr(1).starts_with(base) || !name.ends_with(".part"))
-        return std::nullopt;
-    name = name.substr(1 + base.size(), name.size() - 1 - base.size() - 5);
-    pid_t maker = 0;
-    unsigned serial = 0;
-    const auto [dash, pidError] =
-        std::from_chars(name.data() + std::min<size_t>(1, name.size()), name.data() + name.size(), maker);
-    if (!name.starts_with('.') || pidError != std::errc() || dash == name.data() + name.size() ||
-        *dash != '-' || maker <= 0)
-        return std::nullopt;
-    const auto [end, serialError] = std::from_chars(dash + 1, name.data() + name.size(), serial);
-    if (serialError != std::errc() || end != name.data() + name.size())
-        return std::nullopt;
-    return maker;
-}
-
-// Removes the temporaries beside a target that a process which is gone left there (killed between
-// naming one and putting it in place). This process has none outstanding while it writes.
-void removeStaleTemporaries(const Target& target) {
-    DIR* folder = opendir(target.folder().c_str());
-    if (!folder)
-        return;
-    const std::string base = target.base();
-    while (const dirent* entry = readdir(folder)) {
-        const std::optional<pid_t> maker = makerOf(entry->d_name, base);
-        if (maker && (*maker == getpid() || (::kill(*maker, 0) != 0 && errno == ESRCH)))
-            ::unlinkat(dirfd(folder), entry->d_name, 0);
-    }
-    closedir(folder);
-}
-
 // Fills a descriptor, gives it the kept mode and makes it durable.
 bool complete(int fd, const Target& target, const Fill& fill) {
-    return fill(fd, target.path) && (!target.keptMode || fchmod(fd, *target.keptMode) == 0) &&
+    return fill.write(fd, target.path) &&
+           (!target.keptMode || filecalls::keepMode(target.path, fd, *target.keptMode)) &&
            filecalls::sync(target.path, fd);
 }
 
@@ -114,15 +79,49 @@ bool complete(int fd, const Target& target, const Fill& fill) {
 bool nameUnnamed(int fd, const std::string& name) {
     const std::string link = "/proc/self/fd/" + std::to_string(fd);
     return ::linkat(AT_FDCWD, link.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) == 0 ||
-           ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0;
+           (errno != EEXIST && ::linkat(fd, "", AT_FDCWD, name.c_str(), AT_EMPTY_PATH) == 0);
+}
+
+// Whether naming an unnamed file failed for want of the means (no /proc and no privilege), where a
+// named temporary still can be made; any other error fails the write.
+bool cannotName(int error) {
+    return error == ENOENT || error == EPERM || error == EOPNOTSUPP || error == EXDEV;
 }
 
 enum class Outcome {
     done,
     failed,
-    unsupported,  // the file system cannot make or name an unnamed file
-    cannotCreate, // the folder takes no new file
+    unsupported, // the file system cannot make or name an unnamed file
+    refused,     // the folder refuses new files by permission
 };
+
+// What a failure to create a file in the target's folder means. Only a refusal by permission lets the
+// target be written in place: a full disk, a quota or a failing device fails the write and keeps the
+// old file.
+Outcome createFailure(int error) {
+    return error == EACCES || error == EPERM ? Outcome::refused : Outcome::failed;
+}
+
+// The folder's names on disk once a name was made or changed, the file's data already being there.
+Outcome named(Descriptor& file, const Target& target) {
+    return file.close(target.path) && filecalls::syncFolder(target.path, target.folder()) ? Outcome::done
+                                                                                          : Outcome::failed;
+}
+
+// Puts a complete temporary in place of the target with an atomic rename. An old file is held open over
+// it, so that the rename only swaps names and the old file's blocks are freed after it, at the close:
+// that keeps short the moment at which a crash leaves the temporary (which the next write removes). A
+// new target is never put over a file that appeared meanwhile, which was never judged.
+bool putInPlace(const Target& target, const std::string& temporary) {
+    if (!target.keptMode) {
+        if (::renameat2(AT_FDCWD, temporary.c_str(), AT_FDCWD, target.path.c_str(), RENAME_NOREPLACE) == 0)
+            return true;
+        if (errno != EINVAL)
+            return false;
+    }
+    const Descriptor old(::open(target.path.c_str(), O_PATH | O_CLOEXEC));
+    return ::rename(temporary.c_str(), target.path.c_str()) == 0;
+}
 
 // An unnamed file in the target's folder, named only once whole: a crash before leaves nothing. A new
 // target takes its name at once; an existing one is replaced by a rename, which is atomic.
@@ -130,58 +129,71 @@ Outcome writeUnnamed(const Target& target, const Fill& fill) {
     Descriptor file(filecalls::open(target.folder(), O_TMPFILE | O_WRONLY, target.path));
     if (file.fd < 0)
         return errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL ? Outcome::unsupported
-                                                                         : Outcome::cannotCreate;
+                                                                         : createFailure(errno);
+    // Locked before it has a name, so that no other write takes it for a stale temporary.
+    filecalls::lockWhole(file.fd, true, false);
     if (!complete(file.fd, target, fill))
         return Outcome::failed;
-    if (!target.keptMode && nameUnnamed(file.fd, target.path))
-        return file.close() ? Outcome::done : Outcome::failed;
+    if (!target.keptMode) {
+        if (nameUnnamed(file.fd, target.path))
+            return named(file, target);
+        // A file that appeared meanwhile was never judged: it is not replaced.
+        return cannotName(errno) ? Outcome::unsupported : Outcome::failed;
+    }
     // Linux cannot put an unnamed file in place of another at once: it takes a name of its own for the
-    // two calls until the rename, the only moment at which a crash leaves a temporary (which the next
-    // write removes).
-    // The old file is held open over the rename, so that the rename only swaps names and the old file's
-    // blocks are freed after it, at the close: that keeps the window short.
-    const Descriptor old(::open(target.path.c_str(), O_PATH | O_CLOEXEC));
-    const std::string name = temporaryName(target);
-    if (!nameUnnamed(file.fd, name))
-        return errno == EEXIST ? Outcome::failed : Outcome::unsupported;
-    if (::rename(name.c_str(), target.path.c_str()) != 0) {
+    // two calls until the rename.
+    std::optional<std::string> name;
+    for (int attempt = 0; !name && attempt < temporaryAttempts; ++attempt) {
+        name = temporaryName(target.folder());
+        if (!nameUnnamed(file.fd, *name)) {
+            if (errno != EEXIST)
+                return cannotName(errno) ? Outcome::unsupported : Outcome::failed;
+            name.reset();
+        }
+    }
+    if (!name)
+        return Outcome::failed;
+    if (!putInPlace(target, *name)) {
+        ::unlink(name->c_str());
+        return Outcome::failed;
+    }
+    return named(file, target);
+}
+
+// Where unnamed files are not available: a named temporary beside the target, locked while it lives and
+// renamed over the target.
+Outcome writeBeside(const Target& target, const Fill& fill) {
+    std::string name;
+    Descriptor file(createTemporary(target.folder(), target.path, name));
+    if (file.fd < 0)
+        return errno == EEXIST ? Outcome::failed : createFailure(errno);
+    if (!complete(file.fd, target, fill) || !putInPlace(target, name)) {
         ::unlink(name.c_str());
         return Outcome::failed;
     }
-    return file.close() ? Outcome::done : Outcome::failed;
+    return named(file, target);
 }
 
-// Where unnamed files are not available: a named temporary beside the target, renamed over it.
-Outcome writeBeside(const Target& target, const Fill& fill) {
-    const std::string name = temporaryName(target);
-    Descriptor file(filecalls::open(name, O_WRONLY | O_CREAT | O_EXCL, target.path));
-    if (file.fd < 0)
-        return Outcome::cannotCreate;
-    if (complete(file.fd, target, fill) && file.close() && ::rename(name.c_str(), target.path.c_str()) == 0)
-        return Outcome::done;
-    ::unlink(name.c_str());
-    return Outcome::failed;
-}
-
-// Where the folder refuses new files: the existing target itself, rewritten from its start and cut to
-// the new length. Only here can a failure leave the target part new.
+// Where the folder refuses new files by permission: the existing target itself, rewritten from its
+// start and cut to the new length. The new length is reserved first, so that a full disk fails before a
+// byte changes; only a failing device can then leave the target part new.
 bool writeInPlace(const Target& target, const Fill& fill) {
     Descriptor file(filecalls::open(target.path, O_WRONLY, target.path));
-    if (file.fd < 0)
+    if (file.fd < 0 || !filecalls::reserve(target.path, file.fd, 0, fill.length))
         return false;
-    const std::optional<off_t> length = fill(file.fd, target.path);
+    const std::optional<off_t> length = fill.write(file.fd, target.path);
     return length && ::ftruncate(file.fd, *length) == 0 && filecalls::sync(target.path, file.fd) &&
-           file.close();
+           file.close(target.path);
 }
 
 bool replace(const Target& target, const Fill& fill) {
     if (!target.replaceable)
         return false;
-    removeStaleTemporaries(target);
+    removeStaleTemporaries(target.folder());
     Outcome outcome = writeUnnamed(target, fill);
     if (outcome == Outcome::unsupported)
         outcome = writeBeside(target, fill);
-    if (outcome == Outcome::cannotCreate && target.keptMode)
+    if (outcome == Outcome::refused && target.keptMode)
         return writeInPlace(target, fill);
     return outcome == Outcome::done;
 }
@@ -190,12 +202,14 @@ bool replace(const Target& target, const Fill& fill) {
 
 bool writeWholeFile(const QString& windowsPath, const QByteArray& content) {
     const std::optional<Target> target = targetAt(windowsPath);
-    return target && replace(*target, [&content](int fd, const std::string& served) -> std::optional<off_t> {
-               const auto* bytes = reinterpret_cast<const unsigned char*>(content.constData());
-               if (!filecalls::writeAt(served, fd, bytes, static_cast<size_t>(content.size()), 0))
-                   return std::nullopt;
-               return content.size();
-           });
+    return target && replace(*target, {content.size(), [&content](int fd, const std::string& served) {
+                                           const auto* bytes =
+                                               reinterpret_cast<const unsigned char*>(content.constData());
+                                           const auto count = static_cast<size_t>(content.size());
+                                           return filecalls::writeAt(served, fd, bytes, count, 0)
+                                                      ? std::optional<off_t>(content.size())
+                                                      : std::nullopt;
+                                       }});
 }
 
 bool copyFile(const QString& source, const QString& target) {
@@ -209,19 +223,20 @@ bool copyFile(const QString& source, const QString& target) {
     const std::optional<Target> replaced = targetAt(target);
     if (replaced && replaced->is(sourceStatus))
         return true;
-    return replaced && replace(*replaced, [&in](int fd, const std::string& served) -> std::optional<off_t> {
-               unsigned char buffer[1 << 16];
-               for (off_t at = 0;;) {
-                   const std::optional<size_t> got = filecalls::readAt(in.fd, buffer, sizeof buffer, at);
-                   if (!got)
-                       return std::nullopt;
-                   if (*got == 0)
-                       return at;
-                   if (!filecalls::writeAt(served, fd, buffer, *got, at))
-                       return std::nullopt;
-                   at += static_cast<off_t>(*got);
-               }
-           });
+    return replaced && replace(*replaced, {sourceStatus.st_size, [&in](int fd, const std::string& served) {
+                                               unsigned char buffer[1 << 16];
+                                               for (off_t at = 0;;) {
+                                                   const std::optional<size_t> got =
+                                                       filecalls::readAt(in.fd, buffer, sizeof buffer, at);
+                                                   if (!got)
+                                                       return std::optional<off_t>();
+                                                   if (*got == 0)
+                                                       return std::optional<off_t>(at);
+                                                   if (!filecalls::writeAt(served, fd, buffer, *got, at))
+                                                       return std::optional<off_t>();
+                                                   at += static_cast<off_t>(*got);
+                                               }
+                                           }});
 }
 
 } // namespace platform

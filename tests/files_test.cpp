@@ -267,6 +267,7 @@ TEST_F(FilesTest, CopyFailsWithoutTouchingAnything) {
     prefix.writeFile("C:\\GP2\\READONLY.DAT", 10, {{1, {8}}});
     fs::permissions(c + "/GP2/READONLY.DAT", fs::perms::owner_read);
     fs::create_directories(c + "/GP2/Folder");
+    fs::create_symlink("GONE.DAT", c + "/GP2/DANGLING.DAT");
     const std::set<std::string> before = listing(prefix.folder());
     const std::pair<const char*, const char*> cases[] = {
         {"C:\\GP2\\MISSING.DAT", "C:\\GP2\\TARGET.DAT"},
@@ -274,6 +275,7 @@ TEST_F(FilesTest, CopyFailsWithoutTouchingAnything) {
         {"C:\\GP2\\GP2.EXE", "C:\\GP2\\Folder"},
         {"C:\\GP2\\Folder", "C:\\GP2\\TARGET.DAT"},
         {"C:\\GP2\\GP2.EXE", "C:\\GP2\\READONLY.DAT"},
+        {"C:\\GP2\\GP2.EXE", "C:\\GP2\\DANGLING.DAT"},
         {"C:\\GP2\\GP2.EXE", "Q:\\GP2.EXE"},
         {"", "C:\\GP2\\TARGET.DAT"},
         {"C:\\GP2\\GP2.EXE", ""},
@@ -283,6 +285,7 @@ TEST_F(FilesTest, CopyFailsWithoutTouchingAnything) {
     EXPECT_EQ(listing(prefix.folder()), before);
     EXPECT_EQ(prefix.readFile("C:\\GP2\\TARGET.DAT")->at(0), 9);
     EXPECT_EQ(prefix.readFile("C:\\GP2\\READONLY.DAT")->at(0), 8);
+    EXPECT_TRUE(fs::is_symlink(c + "/GP2/DANGLING.DAT"));
 }
 
 TEST_F(FilesTest, CopyOntoItselfByAnySpellingKeepsTheFile) {
@@ -320,6 +323,24 @@ void PrintTo(const WholeFile& c, std::ostream* out) {
     *out << c.name;
 }
 
+// Descriptors that stand for another running instance: each holds a lock on a temporary of its own.
+std::vector<int> heldLocks;
+
+void holdLocked(const std::string& path) {
+    std::ofstream(path) << "live";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
+    struct flock whole {};
+    whole.l_type = F_WRLCK;
+    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &whole), 0);
+    heldLocks.push_back(fd);
+}
+
+void releaseLocks() {
+    for (const int fd : heldLocks)
+        ::close(fd);
+    heldLocks.clear();
+}
+
 // A fault that refuses the first new file the write makes (its unnamed file) with an error number.
 platform::FileFault refusingFirstNewFile(int error) {
     return [error, creates = 0](platform::FileStep step, const std::string&) mutable {
@@ -340,22 +361,65 @@ const WholeFile wholeFiles[] = {
      },
      true,
      {}},
-    {"over the temporaries of processes that are gone, keeping a live one's",
+    {"over the temporaries that nobody holds, keeping a live one's and every other name",
      [](const std::string& f) {
          std::ofstream(f + "/SNAP.BMP") << "old content";
-         std::ofstream(f + "/.SNAP.BMP.999999999-0.part") << "stale";
-         std::ofstream(f + "/.SNAP.BMP." + std::to_string(getpid()) + "-99.part") << "stale";
-         std::ofstream(f + "/.SNAP.BMP.1-0.part") << "live";
-         std::ofstream(f + "/.OTHER.BMP.999999999-0.part") << "not ours to judge";
+         std::ofstream(f + "/.velkaro-0123456789abcdef.tmp") << "stale";
+         holdLocked(f + "/.velkaro-fedcba9876543210.tmp");
+         std::ofstream(f + "/.SNAP.BMP.999999999-0.part") << "a name of the user's";
+         std::ofstream(f + "/.velkaro-0123456789ABCDEF.tmp") << "not of the pattern";
+         fs::create_directory(f + "/.velkaro-aaaaaaaaaaaaaaaa.tmp");
      },
      true,
-     {".SNAP.BMP.1-0.part", ".OTHER.BMP.999999999-0.part"}},
+     {".velkaro-fedcba9876543210.tmp", ".SNAP.BMP.999999999-0.part", ".velkaro-0123456789ABCDEF.tmp",
+      ".velkaro-aaaaaaaaaaaaaaaa.tmp"}},
     {"in place where the folder takes no new file",
      [](const std::string& f) {
          std::ofstream(f + "/SNAP.BMP") << "an old content longer than the new one";
          platform::setFileFault(refusingFirstNewFile(EACCES));
      },
      true,
+     {}},
+    {"never in place when the disk has no inode or space left for the new file",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         platform::setFileFault(refusingFirstNewFile(ENOSPC));
+     },
+     false,
+     {}},
+    {"never in place when a quota is reached",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         platform::setFileFault(refusingFirstNewFile(EDQUOT));
+     },
+     false,
+     {}},
+    {"never in place when the folder's device fails",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         platform::setFileFault(refusingFirstNewFile(EIO));
+     },
+     false,
+     {}},
+    {"in place where the folder takes no new file, failing before a byte when the disk is full",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         platform::setFileFault([](platform::FileStep step, const std::string&) {
+             return step == platform::FileStep::create    ? EACCES
+                    : step == platform::FileStep::reserve ? ENOSPC
+                                                          : 0;
+         });
+     },
+     false,
+     {}},
+    {"where the file system has neither unnamed files nor room for a named one",
+     [](const std::string& f) {
+         std::ofstream(f + "/SNAP.BMP") << "old content";
+         platform::setFileFault([creates = 0](platform::FileStep step, const std::string&) mutable {
+             return step == platform::FileStep::create ? (creates++ == 0 ? EOPNOTSUPP : ENOSPC) : 0;
+         });
+     },
+     false,
      {}},
     {"a new file where the folder takes no new file",
      [](const std::string&) { platform::setFileFault(refusingFirstNewFile(EACCES)); },
@@ -381,6 +445,7 @@ TEST_P(WholeFileTest, IsWrittenWholeOrNotAtAllAndLeavesNoTemporary) {
     const QByteArray content("the new content");
     const bool written = platform::writeWholeFile("c:\\gp2\\SNAP.BMP", content);
     platform::setFileFault({});
+    releaseLocks();
 
     EXPECT_EQ(written, GetParam().written);
     EXPECT_EQ(prefix.readFile("C:\\GP2\\SNAP.BMP"),
@@ -404,4 +469,28 @@ TEST_F(FilesTest, AWholeFileTakesTheModeOfTheFileItReplacesOrThatOfANewFile) {
     EXPECT_EQ(fs::status(c + "/GP2/KEPT.BMP").permissions(), fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(fs::status(c + "/GP2/NEW.BMP").permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+// A name near the longest a folder takes: its temporary must not be longer, or the file would be
+// rewritten in place, and a crash then would tear it. The old file, held open, shows that its bytes were
+// never touched: the new content came as a new file.
+TEST_F(FilesTest, AWholeFileWithALongNameIsReplacedNeverWrittenInPlace) {
+    const std::string name = std::string(246, 'p') + ".PCX";
+    const std::string host = c + "/GP2/" + name;
+    for (const bool unnamed : {true, false}) {
+        std::ofstream(host) << "old content";
+        const int old = ::open(host.c_str(), O_RDONLY | O_CLOEXEC);
+        if (!unnamed)
+            platform::setFileFault(refusingFirstNewFile(EOPNOTSUPP));
+        const bool written = platform::writeWholeFile(QString::fromStdString("C:\\GP2\\" + name), "new");
+        platform::setFileFault({});
+
+        EXPECT_TRUE(written) << unnamed;
+        char held[32] = {};
+        EXPECT_EQ(::pread(old, held, sizeof held, 0), 11);
+        EXPECT_STREQ(held, "old content") << unnamed;
+        ::close(old);
+        EXPECT_EQ(prefix.readFile(QString::fromStdString("C:\\GP2\\" + name)), Bytes({'n', 'e', 'w'}));
+        EXPECT_EQ(listing(c + "/GP2"), std::set<std::string>({host})) << unnamed;
+    }
 }

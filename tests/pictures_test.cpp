@@ -78,6 +78,19 @@ QByteArray jpegSized(uint16_t width, uint16_t height) {
     return bytes;
 }
 
+// A JPEG whose frame lies behind a stuffed zero (0xFF 0x00) that the decoder passes over: read as a
+// marker with a length, the zero would skip the frame and land on a small one placed after the end.
+QByteArray jpegHidingItsFrame(uint16_t width, uint16_t height) {
+    const QByteArray real = jpegSized(width, height).mid(2);
+    const auto length = static_cast<uint16_t>(real.size() + 2);
+    QByteArray bytes("\xFF\xD8\xFF\x00", 4);
+    bytes += static_cast<char>(length >> 8);
+    bytes += static_cast<char>(length & 0xFF);
+    bytes += real;
+    bytes += QByteArray("\xFF\xC0\x00\x0B\x08\x00\x01\x00\x01\x01\x01\x11\x00\xFF\xD9", 15);
+    return bytes;
+}
+
 // The most memory this process has held at once, in kilobytes.
 long peakKilobytes() {
     rusage usage{};
@@ -129,6 +142,9 @@ TEST_F(PicturesTest, PicturesWithinTheLimitAreRead) {
     QByteArray commented = encoded("JPEG");
     for (int i = 0; i < 50; ++i)
         commented.insert(2, QByteArray("\xFF\xFE\x03\xEA", 4) + QByteArray(1000, 'c'));
+    // The decoder passes over bytes between segments up to the next marker.
+    QByteArray strayed = encoded("JPEG");
+    strayed.insert(strayed.indexOf("\xFF\xDB"), QByteArray("\x00\x01\xFF\x00\x02", 5));
     const struct {
         const char* what;
         QByteArray bytes;
@@ -137,6 +153,8 @@ TEST_F(PicturesTest, PicturesWithinTheLimitAreRead) {
         {"a BMP at the limit (Qt counts 4 bytes a pixel)", bmp(8192, 4096, 1), QSize(8192, 4096)},
         {"a BMP stored top down", bmp(12, -7, 24), QSize(12, 7)},
         {"a JPEG with comments before its frame", commented, QSize(12, 7)},
+        {"a JPEG with stray bytes and a stuffed zero before a marker", strayed, QSize(12, 7)},
+        {"a JPEG whose frame lies behind a stuffed zero", jpegHidingItsFrame(12, 7), QSize(12, 7)},
     };
     for (const auto& c : cases) {
         const auto picture = loadPicture(put("picture.bmp", c.bytes));
@@ -180,6 +198,7 @@ TEST_F(PicturesTest, AHugeFileIsRefusedWithoutBeingRead) {
         {"C:\\beyond.bmp", 54 + (int64_t{4096} * 8193 * 4),
          bmpHeaders(4096, 8193, 32)}, // a row beyond the limit
         {"C:\\big.jpg", megabytes100, jpegSized(30000, 30000)},
+        {"C:\\hidden.jpg", megabytes100, jpegHidingItsFrame(30000, 30000)}, // a small frame after the end
         {"C:\\big.gif", megabytes100, tinyGif(65535, 65535)},
     };
     const long before = peakKilobytes();

@@ -1,6 +1,8 @@
-// Writes that fail on a user's machine: a full disk, a failing device, a read-only file, a folder that
-// takes no new file, a file-size limit. Whatever fails, each file keeps its old bytes or is named to the
-// user, and success is shown only when everything was written. The file-size cases rely on the test
+// Writes that fail on a user's machine: a full disk or one out of inodes, a quota, a failing device or
+// share (late, at the sync or the close), a read-only file, another user's file, a dangling link, a
+// folder that takes no new file, a file system that keeps no modes, a file-size limit. Whatever fails,
+// each file keeps its old bytes or is named to the user, and success is shown only when everything was
+// written. The file-size cases rely on the test
 // program making the program's own process settings at start: past the limit a write fails, it does not
 // end the process.
 #include "app/mainwindow.h"
@@ -21,11 +23,13 @@
 #include <QPushButton>
 #include <cctype>
 #include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::FileStep;
@@ -48,6 +52,7 @@ struct WriteFailureTest : ::testing::Test {
     std::unique_ptr<app::mainwindow> main = testing_support::makeeditor();
     QString pcxsource = QStringLiteral("C:\\pcx\\COCKPIT.PCX");
     rlimit oldlimit{};
+    std::vector<int> held; // descriptors that stand for another running instance's temporaries
 
     void SetUp() override {
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldlimit), 0);
@@ -72,6 +77,24 @@ struct WriteFailureTest : ::testing::Test {
     void TearDown() override {
         platform::setFileFault({});
         setrlimit(RLIMIT_FSIZE, &oldlimit);
+        for (const int fd : held)
+            ::close(fd);
+    }
+
+    // A temporary that another instance is writing: locked as that instance locks it.
+    void holdtemporary(const QString& path) {
+        prefix.writeFile(path, 4, {{1, {'L', 'I', 'V', 'E'}}});
+        const int fd = ::open(prefix.host(path).c_str(), O_RDWR | O_CLOEXEC);
+        struct flock whole {};
+        whole.l_type = F_WRLCK;
+        ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &whole), 0);
+        held.push_back(fd);
+    }
+    // Makes a file of the patch a link to nothing.
+    void dangle(const QString& path) {
+        const std::string host = prefix.host(path);
+        ASSERT_EQ(::unlink(host.c_str()), 0);
+        ASSERT_EQ(::symlink("gone", host.c_str()), 0);
     }
 
     void run(action what) {
@@ -108,6 +131,13 @@ platform::FileFault failing(FileStep step, std::string ending, int error) {
     };
 }
 
+// The same for every file of the patch folder.
+platform::FileFault failinginpatch(FileStep step, int error) {
+    return [=](FileStep asked, const std::string& served) {
+        return asked == step && served.find("/patch/") != std::string::npos ? error : 0;
+    };
+}
+
 void limitfilesize(rlim_t bytes) {
     rlimit limit{};
     ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
@@ -119,50 +149,65 @@ struct WriteFailure {
     const char* name;
     action what;
     std::function<void(WriteFailureTest&)> arrange;
-    std::vector<QString> kept; // files that keep every old byte
-    QString named;             // what the message names; empty: all was written and success is shown
+    std::vector<QString> kept;  // files that keep every old byte
+    std::vector<QString> named; // what the message names; empty: all was written and success is shown
 };
 
 void PrintTo(const WriteFailure& failure, std::ostream* out) {
     *out << failure.name;
 }
 
+const QString zonesnotexported =
+    QStringLiteral("Could not export all of the cockpit layout: writing to c:\\GP2\\GP2.exe failed.");
+const QString ledsnotexported =
+    QStringLiteral("Could not export all of the LED positions: writing to c:\\GP2\\GP2.exe failed.");
+
 const WriteFailure failures[] = {
     {"the zone part's write fails",
      action::exportzones,
      [](auto&) { platform::setFileFault(failing(FileStep::write, "/GP2.exe", EIO)); },
      {game},
-     "Could not export all of the cockpit layout: writing to c:\\GP2\\GP2.exe failed."},
+     {zonesnotexported}},
     {"the LED part's write fails",
      action::exportleds,
      [](auto&) { platform::setFileFault(failing(FileStep::write, "/GP2.exe", EIO)); },
      {game},
-     "Could not export all of the LED positions: writing to c:\\GP2\\GP2.exe failed."},
+     {ledsnotexported}},
     {"a file-size limit below the zone part",
      action::exportzones,
      [](auto&) { limitfilesize(1284700); },
      {game},
-     "Could not export all of the cockpit layout: writing to c:\\GP2\\GP2.exe failed."},
+     {zonesnotexported}},
+    {"the zone part's close fails",
+     action::exportzones,
+     [](auto&) { platform::setFileFault(failing(FileStep::close, "/GP2.exe", EIO)); },
+     {},
+     {zonesnotexported}},
+    {"the LED part fails to reach the disk",
+     action::exportleds,
+     [](auto&) { platform::setFileFault(failing(FileStep::sync, "/GP2.exe", EIO)); },
+     {},
+     {ledsnotexported}},
     {"a full disk for the layout file",
      action::createpatch,
      [](auto&) { platform::setFileFault(failing(FileStep::write, "/cockpit1.vlk", ENOSPC)); },
      {layoutfile},
-     layoutfile},
+     {layoutfile}},
     {"a full disk for the PCX copy",
      action::createpatch,
      [](auto&) { platform::setFileFault(failing(FileStep::write, "/COCKPIT.PCX", ENOSPC)); },
      {pcxcopy},
-     pcxcopy},
+     {pcxcopy}},
     {"a full disk for the snapshot",
      action::createpatch,
      [](auto&) { platform::setFileFault(failing(FileStep::write, "/cpdata.cpp", ENOSPC)); },
      {snapshot},
-     snapshot},
+     {snapshot}},
     {"the snapshot's data fails to reach the disk",
      action::createpatch,
      [](auto&) { platform::setFileFault(failing(FileStep::sync, "/cpdata.cpp", EIO)); },
      {snapshot},
-     snapshot},
+     {snapshot}},
     {"a full disk for the snapshot, the PCX taken from the patch folder itself",
      action::createpatch,
      [](WriteFailureTest& t) {
@@ -170,17 +215,17 @@ const WriteFailure failures[] = {
          platform::setFileFault(failing(FileStep::write, "/cpdata.cpp", ENOSPC));
      },
      {pcxcopy, snapshot},
-     snapshot},
+     {snapshot}},
     {"a read-only snapshot",
      action::createpatch,
      [](WriteFailureTest& t) { ASSERT_EQ(chmod(t.prefix.host(snapshot).c_str(), 0444), 0); },
      {snapshot},
-     snapshot},
+     {snapshot}},
     {"a file-size limit below the snapshot",
      action::createpatch,
      [](auto&) { limitfilesize(100000); },
      {snapshot},
-     snapshot},
+     {snapshot}},
     {"a folder that takes no new file, its files writable",
      action::createpatch,
      [](WriteFailureTest& t) {
@@ -190,7 +235,65 @@ const WriteFailure failures[] = {
          });
      },
      {},
-     ""},
+     {}},
+    {"no inode left for the new copy and snapshot",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failinginpatch(FileStep::create, ENOSPC)); },
+     {pcxcopy, snapshot},
+     {pcxcopy, snapshot}},
+    {"a quota reached by the new snapshot",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failing(FileStep::create, "/cpdata.cpp", EDQUOT)); },
+     {snapshot},
+     {snapshot}},
+    {"the layout file's close fails",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failing(FileStep::close, "/cockpit1.vlk", EIO)); },
+     {},
+     {layoutfile}},
+    {"the layout file fails to reach the disk",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failing(FileStep::sync, "/cockpit1.vlk", EIO)); },
+     {},
+     {layoutfile}},
+    {"the PCX copy's close fails",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failing(FileStep::close, "/COCKPIT.PCX", EIO)); },
+     {},
+     {pcxcopy}},
+    {"another user's copy and snapshot, their modes granting a write",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failinginpatch(FileStep::access, EACCES)); },
+     {pcxcopy, snapshot},
+     {pcxcopy, snapshot}},
+    {"a file system that keeps no modes",
+     action::createpatch,
+     [](auto&) { platform::setFileFault(failinginpatch(FileStep::mode, ENOSYS)); },
+     {},
+     {}},
+    {"another instance's live temporary in the patch folder, and a user's file of a like name",
+     action::createpatch,
+     [](WriteFailureTest& t) {
+         t.holdtemporary("C:\\patch\\.velkaro-00000000deadbeef.tmp");
+         t.prefix.writeFile("C:\\patch\\.cpdata.cpp.000099998-7.part", 3);
+     },
+     {},
+     {}},
+    {"a dangling link as the PCX copy",
+     action::createpatch,
+     [](WriteFailureTest& t) { t.dangle(pcxcopy); },
+     {pcxcopy},
+     {pcxcopy}},
+    {"a dangling link as the snapshot",
+     action::createpatch,
+     [](WriteFailureTest& t) { t.dangle(snapshot); },
+     {snapshot},
+     {snapshot}},
+    {"a dangling link as the layout file",
+     action::createpatch,
+     [](WriteFailureTest& t) { t.dangle(layoutfile); },
+     {layoutfile},
+     {layoutfile}},
 };
 
 class WriteFailureCase : public WriteFailureTest, public ::testing::WithParamInterface<WriteFailure> {};
@@ -200,10 +303,10 @@ TEST_P(WriteFailureCase, EachFileKeepsItsOldBytesOrIsNamedAndSuccessOnlyWhenAllW
         const WriteFailure& failure = GetParam();
         messages().shown.clear();
         const std::vector<QString> files{game, layoutfile, pcxcopy, snapshot};
+        failure.arrange(*this);
         std::map<QString, std::optional<std::vector<uint8_t>>> before;
         for (const QString& file : files)
             before[file] = prefix.readFile(file);
-        failure.arrange(*this);
         const auto listed = gp2test::listing(prefix.folder());
 
         run(failure.what);
@@ -220,13 +323,14 @@ TEST_P(WriteFailureCase, EachFileKeepsItsOldBytesOrIsNamedAndSuccessOnlyWhenAllW
         }
         EXPECT_EQ(gp2test::listing(prefix.folder()), listed) << "a file was left or lost";
         const QStringList texts = told();
-        if (failure.named.isEmpty()) {
+        if (failure.named.empty()) {
             EXPECT_EQ(texts, QStringList(patchdone)) << "success is shown";
             EXPECT_EQ(prefix.readFile(pcxcopy), prefix.readFile("C:\\pcx\\COCKPIT.PCX"));
             EXPECT_EQ(platform::loadPicture(snapshot)->size(), QSize(640, 480));
         } else {
             ASSERT_EQ(texts.size(), 1);
-            EXPECT_TRUE(texts[0].contains(failure.named)) << texts[0].toStdString();
+            for (const QString& named : failure.named)
+                EXPECT_TRUE(texts[0].contains(named)) << texts[0].toStdString();
             EXPECT_NE(texts[0], patchdone);
             EXPECT_EQ(messages().shown.back().style, platform::MessageStyle::OkExclamation);
         }
