@@ -5,6 +5,7 @@
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/filelist.h"
+#include "platform/folderlisting.h"
 #include "platform/textbox.h"
 
 #include <QCheckBox>
@@ -55,11 +56,8 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
         return new DriveList(parent);
     case ControlKind::dirList:
         return new DirList(parent);
-    case ControlKind::fileList: {
-        auto* list = new FileList(parent);
-        list->setPattern(qtext(row.text));
-        return list;
-    }
+    case ControlKind::fileList: // made with its pattern, so that its first read is the one it shows
+        return new FileList(qtext(row.text), parent);
     }
     return nullptr;
 }
@@ -79,6 +77,8 @@ QWidget* innerArea(QWidget* frame) {
 }
 
 void placeControls(QWidget* window, std::span<const ControlRow> rows) {
+    // The directory and file lists of one table start on the same folder: it is read once for both.
+    const OneFolderRead oneRead;
     for (const ControlRow& row : rows) {
         QWidget* container = window;
         if (!row.container.empty())

@@ -8,8 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <dirent.h>
-#include <memory>
-#include <sys/stat.h>
 
 namespace platform {
 namespace {
@@ -41,20 +39,12 @@ bool isDriveLetter(QChar c) {
            (c >= QLatin1Char('A') && c <= QLatin1Char('Z'));
 }
 
-bool windowsOrder(const QString& a, const QString& b) {
-    const int folded = a.compare(b, Qt::CaseInsensitive);
-    return folded != 0 ? folded < 0 : a < b;
-}
-
-struct DirCloser {
-    void operator()(DIR* dir) const { closedir(dir); }
-};
-
 // Whether a drive's root can be read: 0, or the error number of the move onto it.
 int rootError(const std::string& root) {
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(root.c_str()));
-    if (dir)
+    if (DIR* dir = opendir(root.c_str())) {
+        closedir(dir);
         return 0;
+    }
     switch (errno) {
     case ENOENT:
     case ENOTDIR:
@@ -99,33 +89,6 @@ QString joined(QChar letter, const std::vector<QString>& names, std::size_t coun
 
 } // namespace
 
-std::optional<FolderContent> readFolder(const std::string& hostFolder, int* error) {
-    const std::unique_ptr<DIR, DirCloser> dir(opendir(hostFolder.c_str()));
-    if (!dir) {
-        if (error)
-            *error = errno == ENOENT || errno == ENOTDIR ? pathNotFound : pathFileAccessError;
-        return std::nullopt;
-    }
-    FolderContent content;
-    // Entries that vanish or cannot be looked at while the folder is read are left out.
-    while (const dirent* entry = readdir(dir.get())) {
-        const std::string name = entry->d_name;
-        if (name == "." || name == "..")
-            continue;
-        const auto shown = windowsName(name);
-        struct stat status {};
-        if (!shown || fstatat(dirfd(dir.get()), entry->d_name, &status, 0) != 0)
-            continue;
-        if (S_ISDIR(status.st_mode))
-            content.folders.push_back(*shown);
-        else if (S_ISREG(status.st_mode))
-            content.files.push_back(*shown);
-    }
-    std::sort(content.folders.begin(), content.folders.end(), windowsOrder);
-    std::sort(content.files.begin(), content.files.end(), windowsOrder);
-    return content;
-}
-
 DirList::DirList(QWidget* parent) : QListWidget(parent) {
     setItemDelegate(new IndentDelegate(this));
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -158,22 +121,24 @@ int DirList::setPath(const QString& windowsPath) {
     const auto names = namesBelow(*root, *host);
     if (!names)
         return pathNotFound;
+    // The file list that follows this move onto the folder, inside the change handler, takes this read.
+    const OneFolderRead oneRead;
     int error = 0;
-    const auto content = readFolder(*host, &error);
-    if (!content)
+    const auto subfolders = readFolder(*host, EntryKind::folder, nullptr, &error);
+    if (!subfolders)
         return error;
 
     const QString before = path();
     letter_ = letter;
     names_ = *names;
     host_ = *host;
-    rebuild(content->folders);
+    rebuild(*subfolders);
     if (path() != before)
         emit changed();
     return 0;
 }
 
-void DirList::rebuild(const std::vector<QString>& subfolders) {
+void DirList::rebuild(const QStringList& subfolders) {
     clear();
     const QIcon openIcon = style()->standardIcon(QStyle::SP_DirOpenIcon);
     const QIcon closedIcon = style()->standardIcon(QStyle::SP_DirClosedIcon);
@@ -197,8 +162,7 @@ void DirList::open(QListWidgetItem* item) {
     if (!item || setPath(item->data(pathRole).toString()) == 0)
         return;
     // The folder could not be opened (removed or locked meanwhile): show what the current one now holds.
-    const auto content = readFolder(host_);
-    rebuild(content ? content->folders : std::vector<QString>{});
+    rebuild(readFolder(host_, EntryKind::folder).value_or(QStringList()));
 }
 
 void DirList::keyPressEvent(QKeyEvent* event) {

@@ -2,26 +2,13 @@
 // A directory list: the folders of its path from the drive's root down, then the subfolders of the
 // current folder, indented by depth. A double click (or Enter) opens a folder; a single click only
 // highlights it. It starts on the program's current folder.
+#include "platform/folderlisting.h"
+
 #include <QListWidget>
-#include <optional>
 #include <string>
 #include <vector>
 
 namespace platform {
-
-// Error numbers of a failed move, as the handlers of the lists tell them apart.
-inline constexpr int deviceUnavailable = 68;   // no such drive, or its root is missing or unreadable
-inline constexpr int pathFileAccessError = 75; // the folder is there but cannot be read
-inline constexpr int pathNotFound = 76;        // no such folder on the drive
-
-// The names in a host folder that a Windows path can carry, sorted as Windows lists them (without
-// regard to case): its subfolders and its files (links count as what they point at). Nothing, with an
-// error number, when the folder cannot be listed.
-struct FolderContent {
-    std::vector<QString> folders;
-    std::vector<QString> files;
-};
-std::optional<FolderContent> readFolder(const std::string& hostFolder, int* error = nullptr);
 
 class DirList : public QListWidget {
     Q_OBJECT
@@ -48,7 +35,7 @@ class DirList : public QListWidget {
 
   private:
     void open(QListWidgetItem* item);
-    void rebuild(const std::vector<QString>& subfolders);
+    void rebuild(const QStringList& subfolders);
 
     QChar letter_;               // upper case; null before the first move
     std::vector<QString> names_; // the folders from the root down, as on disk

@@ -1,48 +1,15 @@
 #include "platform/filelist.h"
 
-#include "platform/dirlist.h"
 #include "platform/winpath.h"
 
 #include <QKeyEvent>
 
 namespace platform {
-namespace {
 
-// "*" matches any run of characters, "?" any one character; letters without regard to case.
-bool wildcardMatch(QStringView name, QStringView pattern) {
-    qsizetype n = 0, p = 0, starAt = -1, resumeAt = 0;
-    while (n < name.size()) {
-        if (p < pattern.size() && pattern[p] == QLatin1Char('*')) {
-            starAt = p++;
-            resumeAt = n;
-        } else if (p < pattern.size() &&
-                   (pattern[p] == QLatin1Char('?') || pattern[p].toCaseFolded() == name[n].toCaseFolded())) {
-            ++p;
-            ++n;
-        } else if (starAt >= 0) {
-            p = starAt + 1;
-            n = ++resumeAt;
-        } else {
-            return false;
-        }
-    }
-    while (p < pattern.size() && pattern[p] == QLatin1Char('*'))
-        ++p;
-    return p == pattern.size();
-}
+FileList::FileList(QWidget* parent) : FileList(QStringLiteral("*"), parent) {}
 
-} // namespace
-
-bool matchesPattern(const QString& name, const QString& patterns) {
-    for (const QStringView pattern : QStringView(patterns).split(QLatin1Char(';'))) {
-        const QStringView trimmed = pattern.trimmed();
-        if (!trimmed.isEmpty() && wildcardMatch(name, trimmed))
-            return true;
-    }
-    return false;
-}
-
-FileList::FileList(QWidget* parent) : QListWidget(parent) {
+FileList::FileList(const QString& pattern, QWidget* parent)
+    : QListWidget(parent), pattern_(pattern), compiled_(pattern) {
     setSelectionMode(QAbstractItemView::SingleSelection);
     // A click that leaves no file selected (Ctrl on the selected one) picks nothing.
     connect(this, &QListWidget::itemClicked, this, [this](const QListWidgetItem* item) {
@@ -54,6 +21,7 @@ FileList::FileList(QWidget* parent) : QListWidget(parent) {
 
 void FileList::setPattern(const QString& pattern) {
     pattern_ = pattern;
+    compiled_ = FilePattern(pattern);
     refresh();
 }
 
@@ -68,12 +36,10 @@ int FileList::refresh() {
     if (!host)
         return path_.isEmpty() ? pathNotFound : deviceUnavailable;
     int error = 0;
-    const auto content = readFolder(*host, &error);
-    if (!content)
+    const auto names = readFolder(*host, EntryKind::file, &compiled_, &error);
+    if (!names)
         return error;
-    for (const QString& name : content->files)
-        if (matchesPattern(name, pattern_))
-            addItem(name);
+    addItems(*names);
     setCurrentRow(-1);
     return 0;
 }

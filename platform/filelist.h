@@ -1,6 +1,8 @@
 #pragma once
 // A file list: the names of the files in its folder that match its pattern, without regard to case.
 // Folders are not listed. A click that selects a name (or moving onto one with the keys) raises `clicked`.
+#include "platform/folderlisting.h"
+
 #include <QListWidget>
 
 namespace platform {
@@ -8,7 +10,9 @@ namespace platform {
 class FileList : public QListWidget {
     Q_OBJECT
   public:
+    // Starts on the program's current folder, listing what matches the pattern ("*" for every file).
     explicit FileList(QWidget* parent = nullptr);
+    explicit FileList(const QString& pattern, QWidget* parent = nullptr);
 
     // Patterns separated by ";" ("*.bmp;*.jpg;*.gif"), each with "*" and "?" as wildcards.
     QString pattern() const { return pattern_; }
@@ -31,11 +35,9 @@ class FileList : public QListWidget {
   private:
     int refresh();
 
-    QString pattern_ = QStringLiteral("*");
+    QString pattern_;
+    FilePattern compiled_;
     QString path_;
 };
-
-// Whether a name matches one of the patterns of a ";"-separated list, without regard to case.
-bool matchesPattern(const QString& name, const QString& patterns);
 
 } // namespace platform

@@ -11,12 +11,16 @@
 #include <QTest>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <optional>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
 using platform::DirList;
 using platform::DriveList;
+using platform::EntryKind;
 using platform::FileList;
 
 namespace {
@@ -171,6 +175,38 @@ TEST_F(ListsTest, DirListLeavesOutWhatAWindowsPathCannotName) {
     EXPECT_EQ(entries(dirs), QStringList({"C:\\", " GP2", " linked"}));
 }
 
+// The type that a directory entry gives is taken as it stands; a link is followed to what it names.
+TEST_F(ListsTest, AFolderListsEachEntryAsWhatItIsAndEachLinkAsWhatItPointsAt) {
+    const std::string at = prefix.driveC() + "/Mixed";
+    fs::create_directories(at);
+    const auto linkTo = [](const char* target) {
+        return [target](const std::string& entry) { fs::create_symlink(target, entry); };
+    };
+    const struct {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        std::optional<EntryKind> listedAs;
+    } entries[] = {
+        // in the order listed
+        {"dangling", linkTo("missing"), std::nullopt},
+        {"LinkToLink", linkTo("ToFolder"), EntryKind::folder},
+        {"loop", linkTo("loop"), std::nullopt},
+        {"pipe", [](const std::string& entry) { ASSERT_EQ(mkfifo(entry.c_str(), 0666), 0); }, std::nullopt},
+        {"Plain", [](const std::string& entry) { fs::create_directory(entry); }, EntryKind::folder},
+        {"plain.txt", [](const std::string& entry) { std::ofstream{entry}; }, EntryKind::file},
+        {"tofile.txt", linkTo("plain.txt"), EntryKind::file},
+        {"ToFolder", linkTo("Plain"), EntryKind::folder},
+    };
+    QStringList folders, files;
+    for (const auto& entry : entries) {
+        entry.make(at + '/' + entry.name);
+        if (entry.listedAs)
+            (*entry.listedAs == EntryKind::folder ? folders : files) << entry.name;
+    }
+    EXPECT_EQ(platform::readFolder(at, EntryKind::folder), folders);
+    EXPECT_EQ(platform::readFolder(at, EntryKind::file), files);
+}
+
 TEST_F(ListsTest, DirListOpensOnADoubleClickAndOnlyHighlightsOnASingleOne) {
     folder("C:\\GP2\\Cars");
     folder("C:\\Other");
@@ -238,6 +274,12 @@ TEST(FilePattern, MatchesAnyOfItsPatternsWithoutRegardToCase) {
         {"a1.pcx", "a?.pcx", true},
         {"a12.pcx", "a?.pcx", false},
         {"x.jpg", " *.bmp ; *.jpg ", true},
+        {"a.b.bmp", "*.b*.bmp", true},
+        {"ab.bmp", "*b*.bmp?", false},
+        {"mp", "*.bmp", false},
+        {"\u00c4RGER.GIF", "\u00e4*.gif", true},
+        {"A.BMP", "a.bmp", true},
+        {"", "*", true},
         {"anything", "", false},
     };
     for (const auto& c : cases)
@@ -257,6 +299,52 @@ TEST_F(ListsTest, FileListShowsTheMatchingFilesOfItsFolderAndNoFolders) {
     EXPECT_EQ(entries(files), QStringList({"a.bmp", "b.JPG", "c.gif"}));
     EXPECT_EQ(files.fileName(), "");
     EXPECT_EQ(clicks.count(), 0);
+}
+
+TEST_F(ListsTest, BothListsShowMixedCaseNamesWithoutRegardToCaseThenExactly) {
+    const QStringList order{"_x.txt",     "A.txt",    "b.txt",  "README.txt",     "ReadMe.txt",
+                            "readme.txt", "Zeta.txt", "zz.txt", "\u00c4rger.txt", "\u00e4rger.txt"};
+    for (auto name = order.rbegin(); name != order.rend(); ++name) {
+        file("C:\\Files\\" + *name);
+        folder("C:\\Folders\\" + *name);
+    }
+    FileList files;
+    ASSERT_EQ(files.setPath("C:\\Files"), 0);
+    EXPECT_EQ(entries(files), order);
+    DirList dirs;
+    ASSERT_EQ(dirs.setPath("C:\\Folders"), 0);
+    QStringList below{"C:\\", " Folders"};
+    for (const QString& name : order)
+        below << "  " + name;
+    EXPECT_EQ(entries(dirs), below);
+}
+
+// A directory list's move reads its folder once for the file list that follows it, and keeps nothing:
+// the next move reads the disk again, and a file list sent elsewhere reads its own folder.
+TEST_F(ListsTest, AFileListFollowingItsDirectoryListShowsWhatIsThereNow) {
+    file("C:\\Pics\\a.bmp");
+    file("C:\\Pics\\notes.txt");
+    folder("C:\\Pics\\Sub");
+    file("C:\\Other\\o.bmp");
+    DirList dirs;
+    FileList files("*.bmp");
+    QString follow;
+    QObject::connect(&dirs, &DirList::changed,
+                     [&] { files.setPath(follow.isEmpty() ? dirs.path() : follow); });
+    ASSERT_EQ(dirs.setPath("C:\\Pics"), 0);
+    EXPECT_EQ(entries(dirs), QStringList({"C:\\", " Pics", "  Sub"}));
+    EXPECT_EQ(entries(files), QStringList({"a.bmp"}));
+
+    file("C:\\Pics\\b.bmp");
+    {
+        const platform::OneFolderRead later;
+        ASSERT_EQ(files.setPath("C:\\Pics"), 0);
+    }
+    EXPECT_EQ(entries(files), QStringList({"a.bmp", "b.bmp"}));
+
+    follow = "C:\\Other";
+    ASSERT_EQ(dirs.setPath("C:\\"), 0);
+    EXPECT_EQ(entries(files), QStringList({"o.bmp"}));
 }
 
 TEST_F(ListsTest, FileListClickSelectsWhileADeselectingClickAndANewPathRaiseNoClick) {
