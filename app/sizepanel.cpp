@@ -15,8 +15,9 @@ namespace {
 // (8, 40k), the height box at (32, 40k), "W :" at (80, 40k) and the width box at (104, 40k).
 std::vector<platform::ControlRow> panelcontrols() {
     using platform::ControlKind;
+    // The title is 93 px wide, not the layout's 89, so that its last dash shows.
     std::vector<platform::ControlRow> rows{
-        {"Label3", ControlKind::label, "-------- SIZE ---------", 40, 8, 89, 17}};
+        {"Label3", ControlKind::label, "-------- SIZE ---------", 40, 8, 93, 17}};
     for (const sizegroup& group : sizegroups) {
         const int y = 40 * group.number;
         const int hwidth = group.number <= 2 ? 57 : 17;

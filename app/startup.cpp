@@ -33,10 +33,15 @@ void configureapplication() {
     setwindowfont();
 }
 
-std::unique_ptr<mainwindow> start(std::initializer_list<installer> installers) {
+std::unique_ptr<mainwindow> build(std::initializer_list<installer> installers) {
     auto main = std::make_unique<mainwindow>();
     for (installer install : installers)
         install(*main);
+    return main;
+}
+
+std::unique_ptr<mainwindow> start(std::initializer_list<installer> installers) {
+    auto main = build(installers);
     // Leaving the event loop, not quitting: Qt's quit would first close the windows, close handlers and all.
     QObject::connect(main.get(), &mainwindow::ended, qApp, [] { QCoreApplication::exit(0); });
     main->load();

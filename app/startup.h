@@ -15,8 +15,11 @@ using installer = void (*)(mainwindow&);
 // writes rather than ending the process.
 void configureapplication();
 
-// Creates the main window in its first state, lets each installer add to it, shows the welcome before
-// the window is shown and then shows it maximised. Ending the program leaves the event loop.
+// Creates the main window in its first state and lets each subsystem's installer add to it, in order.
+std::unique_ptr<mainwindow> build(std::initializer_list<installer> installers);
+
+// Builds the main window, shows the welcome before the window is shown and then shows it maximised.
+// Ending the program leaves the event loop.
 std::unique_ptr<mainwindow> start(std::initializer_list<installer> installers);
 
 } // namespace app

@@ -21,7 +21,7 @@ constexpr std::array<platform::ControlRow, 6> controls{{
     {"Label1", ControlKind::label,
      "!!! It's best to edit the LED with the Velkaro because, if the layout size change, the leds size "
      "change too. thats why it better to use this utility to edit LED and not an other one.",
-     8, 80, 145, 89, "Frame1"},
+     8, 80, 145, 91, "Frame1"}, // 91 high, not 89: the last line shows whole
     {"Command1", ControlKind::button, "Export", 168, 8, 73, 25},
     {"Command2", ControlKind::button, "Cancel", 168, 40, 73, 25},
 }};

@@ -23,7 +23,7 @@ constexpr std::array<platform::ControlRow, 12> controls{{
     {"Label2", ControlKind::label, "Size :", 8, 40, 65, 17, "Frame1"},
     {"taille", ControlKind::label, "", 88, 40, 73, 17, "Frame1"},
     {"Label6", ControlKind::label, "OCT.", 168, 40, 25, 17, "Frame1"},
-    {"Label3", ControlKind::label, "GP2 Version :", 8, 72, 65, 17, "Frame1"},
+    {"Label3", ControlKind::label, "GP2 Version :", 8, 72, 68, 17, "Frame1"}, // 68, not 65: its colon shows
     {"Label5", ControlKind::label, "1.0 b", 88, 72, 57, 17, "Frame1"},
     {"Label4", ControlKind::label, "GP2 Type :", 8, 96, 73, 17, "Frame1"},
     {"typev", ControlKind::label, "", 88, 96, 105, 17, "Frame1"},

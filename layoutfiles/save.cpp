@@ -30,7 +30,9 @@ constexpr std::array<platform::ControlRow, 12> controls{{
     {"Dir1", ControlKind::dirList, "", 8, 40, 113, 182, "Frame1"},
     {"Frame2", ControlKind::frame, "Save file name :", 136, 0, 153, 41},
     {"filename", ControlKind::textBox, "", 8, 16, 137, 19, "Frame2"},
-    {"Frame3", ControlKind::frame, "Curent Cockpit PCX directory :", 136, 48, 153, 81},
+    // 157 wide, not 153, out to the window's edge: its caption needs 150 px between the line's start and
+    // its end at the right border.
+    {"Frame3", ControlKind::frame, "Curent Cockpit PCX directory :", 136, 48, 157, 81},
     {"curentpcx", ControlKind::textBox, "", 8, 24, 137, 19, "Frame3"},
     {"Command1", ControlKind::button, "Browse", 8, 48, 137, 25, "Frame3"},
     {"Command2", ControlKind::button, "Create", 136, 136, 153, 25},

@@ -6,10 +6,10 @@
 #include "platform/drivelist.h"
 #include "platform/filelist.h"
 #include "platform/folderlisting.h"
+#include "platform/frame.h"
 #include "platform/textbox.h"
 
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <stdexcept>
@@ -39,14 +39,8 @@ QWidget* make(QWidget* parent, const ControlRow& row) {
         return new QPushButton(qtext(row.text), parent);
     case ControlKind::checkBox:
         return new QCheckBox(qtext(row.text), parent);
-    case ControlKind::frame: {
-        auto* frame = new QGroupBox(qtext(row.text), parent);
-        // Positions in a frame count from the frame's own top-left corner, caption included.
-        auto* inner = new QWidget(frame);
-        inner->setObjectName(QStringLiteral("inner"));
-        inner->setGeometry(0, 0, row.width, row.height);
-        return frame;
-    }
+    case ControlKind::frame:
+        return new Frame(qtext(row.text), parent);
     case ControlKind::textBox: {
         auto* box = new TextBox(parent);
         box->setText(qtext(row.text));

@@ -13,7 +13,7 @@ enum class ControlKind {
     borderedLabel, // a caption with a single border
     button,
     checkBox,
-    frame,     // a titled frame that holds further controls
+    frame,     // a titled frame that holds further controls (platform::Frame)
     textBox,   // a single-line text box (platform::TextBox)
     driveList, // platform::DriveList
     dirList,   // platform::DirList
@@ -39,7 +39,7 @@ template <class W> W& control(const QWidget* window, std::string_view name) {
     return dynamic_cast<W&>(controlNamed(*window, name));
 }
 
-// The inner area of a frame: the widget in which its controls lie.
+// The widget in which a container's controls lie: a bordered box's inner area, else the container.
 QWidget* innerArea(QWidget* frame);
 
 // A box with a border whose children lie in its inner area, so that positions in it do not depend on

@@ -63,6 +63,13 @@ Dialog* WindowRegistry::find(const QString& name) const {
     return found == entries_.end() ? nullptr : found->second.window.data();
 }
 
+QStringList WindowRegistry::names() const {
+    QStringList all;
+    for (const auto& [name, entry] : entries_)
+        all << name;
+    return all;
+}
+
 void WindowRegistry::destroyAll() {
     for (auto& [name, entry] : entries_)
         delete entry.window.data();

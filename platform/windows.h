@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QRect>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 #include <map>
@@ -37,6 +38,8 @@ class WindowRegistry {
 
     void add(const QString& name, Factory factory);
     bool has(const QString& name) const { return entries_.count(name) > 0; }
+    // The names of every window it knows, open or not, in alphabetical order.
+    QStringList names() const;
 
     // Opens the window without showing it when it is not open (its load handler runs) and gives it.
     Dialog& open(const QString& name);

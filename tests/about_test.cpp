@@ -1,13 +1,13 @@
 // The About box: one window with its picture, texts and OK, which closes it and changes nothing else.
 #include "app/about.h"
 #include "app/website.h"
+#include "platform/frame.h"
 #include "platform/pictures.h"
 #include "tests/support/editor.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
 #include <QFile>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -25,7 +25,7 @@ struct AboutTest : ::testing::Test {
         EXPECT_NE(control, nullptr) << name;
         if (auto* label = qobject_cast<QLabel*>(control))
             return label->text();
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
+        if (auto* frame = qobject_cast<platform::Frame*>(control))
             return frame->title();
         if (auto* button = qobject_cast<QPushButton*>(control))
             return button->text();

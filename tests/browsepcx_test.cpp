@@ -4,13 +4,13 @@
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/filelist.h"
+#include "platform/frame.h"
 #include "platform/textbox.h"
 #include "tests/support/editor.h"
 #include "tests/support/prefix.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <filesystem>
@@ -75,7 +75,7 @@ TEST_F(BrowsePcxTest, BrowseShowsOneBrowserWithoutAMessageListingOnlyPcxFiles) {
     EXPECT_TRUE(messages().shown.empty());
     EXPECT_EQ(browser.windowTitle(), "Save [Browse current PCX cockpit]");
     EXPECT_EQ(browser.geometry(), QRect(258, 155, 322, 238));
-    EXPECT_EQ(control<QGroupBox>(browser, "Frame1").title(), "Select file");
+    EXPECT_EQ(control<platform::Frame>(browser, "Frame1").title(), "Select file");
     EXPECT_EQ(files(browser).geometry(), QRect(128, 16, 97, 173));
     EXPECT_EQ(lblfile(browser).geometry(), QRect(8, 200, 217, 25));
     EXPECT_EQ(lblfile(browser).text(), "");

@@ -3,6 +3,7 @@
 // inside its bevel and margins, a check box's beside its tick, a frame's title within the frame and above
 // its controls, the preview's caption within its title bar.
 #include "gp2/versiontable.h"
+#include "platform/frame.h"
 #include "platform/qtext.h"
 #include "tests/support/editor.h"
 #include "tests/support/prefix.h"
@@ -10,40 +11,13 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QFontInfo>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
 #include <QStyleOption>
-#include <array>
 #include <gtest/gtest.h>
 
 namespace {
-
-constexpr std::array<const char*, 9> dialognames{"viewopt", "opencockpit", "about", "exportmenu", "config",
-                                                 "infogp2", "openfile",    "save",  "browsepcx"};
-
-// Boxes narrower or lower than their text in every face with Arial's metrics at 11 pixels. The windows
-// keep their geometry, so these texts are cut by the pixels given here and no more: the size panel's
-// title loses the end of its last dash, "GP2 Version :" the end of its colon, and the export notice's
-// last line ("one.") the two pixels below its letters, which have no descenders.
-struct Slack {
-    const char* window;
-    const char* control;
-    QSize pixels;
-};
-constexpr std::array<Slack, 3> tootight{{
-    {"main", "Label3", {4, 0}},
-    {"infogp2", "Label3", {3, 0}},
-    {"exportmenu", "Label1", {0, 2}},
-}};
-
-QSize slack(const QWidget& window, const QWidget& control) {
-    for (const Slack& row : tootight)
-        if (window.objectName() == row.window && control.objectName() == row.control)
-            return row.pixels;
-    return {0, 0};
-}
 
 // The misfits found, one line each: window, control, text, the size it needs and the size it has.
 class Captions {
@@ -59,7 +33,7 @@ class Captions {
                 fitbutton(window, *button);
             else if (const auto* box = qobject_cast<const QCheckBox*>(control))
                 fitcheckbox(window, *box);
-            else if (const auto* frame = qobject_cast<const QGroupBox*>(control))
+            else if (const auto* frame = qobject_cast<const platform::Frame*>(control))
                 fitframe(window, *frame);
         }
     }
@@ -103,26 +77,12 @@ class Captions {
         fit(window, box, box.text(), area.height() >= 2 * metrics.lineSpacing(), metrics, area);
     }
 
-    void fitframe(const QWidget& window, const QGroupBox& frame) {
-        QStyleOptionGroupBox option;
-        option.initFrom(&frame);
-        option.text = frame.title();
-        option.textAlignment = frame.alignment();
-        option.lineWidth = 1;
-        option.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        const QRect title =
-            frame.style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxLabel, &frame);
-        // The title's room: the frame's width, above the highest of its controls.
-        int top = frame.height();
-        for (const QWidget* inside : frame.findChildren<QWidget*>())
-            if (inside->parentWidget() != &frame) // the controls, not the area that holds them
-                top = std::min(top, inside->mapTo(&frame, QPoint(0, 0)).y());
-        const QRect area(0, title.top(), frame.width(), top - title.top());
-        const QFontMetrics metrics(frame.font());
-        const QRect needs(title.left(), title.top(), metrics.horizontalAdvance(frame.title()),
-                          metrics.height());
-        if (!area.contains(needs) || !title.contains(needs))
-            misfit(window, frame, frame.title(), needs.size(), area.intersected(title).size());
+    void fitframe(const QWidget& window, const platform::Frame& frame) {
+        // The caption's room: its area within the frame, above the highest of the frame's controls.
+        QRect area = frame.captionArea() & frame.rect();
+        for (const QWidget* inside : frame.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            area.setBottom(std::min(area.bottom(), inside->y() - 1));
+        fit(window, frame, frame.title(), false, QFontMetrics(frame.font()), area);
     }
 
     // The preview's caption in the title bar that the style draws for a child window.
@@ -149,8 +109,7 @@ class Captions {
                                                       Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop, text)
                                         .size()
                                   : QSize(metrics.horizontalAdvance(text), metrics.height());
-        const QSize has = area.size() + slack(window, control);
-        if (needs.width() > has.width() || needs.height() > has.height())
+        if (needs.width() > area.width() || needs.height() > area.height())
             misfit(window, control, text, needs, area.size());
     }
 
@@ -187,10 +146,10 @@ TEST(Captions, EveryFixedTextFitsItsControl) {
         captions.fitlabel(*main, main->selecteditem());
     }
 
-    for (const char* name : dialognames) {
+    for (const QString& name : main->windows().names()) {
         platform::Dialog& dialog = main->windows().show(name);
         captions.check(dialog);
-        if (QString(name) == "infogp2") {
+        if (name == "infogp2") {
             // Each language version that GP2 Info can name.
             auto& typev = testing_support::control<QLabel>(dialog, "typev");
             for (const gp2::versionrow& row : gp2::versiontable) {
@@ -206,7 +165,7 @@ TEST(Captions, EveryLabelShowsItsTextAsItStands) {
     testing_support::WinePrefix prefix;
     const auto main = testing_support::makeeditor();
     main->preview();
-    for (const char* name : dialognames)
+    for (const QString& name : main->windows().names())
         main->windows().show(name);
     // The dialogs belong to the main window, so this finds the labels of every window.
     for (const QLabel* label : main->findChildren<QLabel*>()) {

@@ -3,6 +3,7 @@
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/files.h"
+#include "platform/frame.h"
 #include "platform/textbox.h"
 #include "platform/winpath.h"
 #include "tests/support/editor.h"
@@ -10,7 +11,6 @@
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QPushButton>
 #include <filesystem>
 #include <gtest/gtest.h>
@@ -50,7 +50,7 @@ TEST_F(ConfigTest, OpensFromItsMenuEntryAndButtonWithItsControls) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Velkaro configuration");
     EXPECT_EQ(dialog->geometry(), QRect(316, 132, 228, 313));
-    EXPECT_EQ(control<QGroupBox>(*dialog, "Frame1").title(), "GP2 Dir");
+    EXPECT_EQ(control<platform::Frame>(*dialog, "Frame1").title(), "GP2 Dir");
     EXPECT_EQ(drives(*dialog).geometry(), QRect(8, 16, 209, 21));
     EXPECT_EQ(dirs(*dialog).geometry(), QRect(8, 40, 209, 182));
     EXPECT_EQ(box(*dialog).geometry(), QRect(8, 232, 209, 19));

@@ -3,6 +3,7 @@
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/files.h"
+#include "platform/frame.h"
 #include "platform/pictures.h"
 #include "platform/textbox.h"
 #include "platform/winpath.h"
@@ -11,7 +12,6 @@
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -114,7 +114,8 @@ TEST_F(CreatePatchTest, TheWarningComesBeforeTheDialogOnceAndTheFieldsStartEmpty
     EXPECT_TRUE(dialog->isVisible());
     EXPECT_EQ(dialog->windowTitle(), "Save *.vlk");
     EXPECT_EQ(dialog->geometry(), QRect(270, 150, 293, 268));
-    EXPECT_EQ(control<QGroupBox>(*dialog, "Frame3").title(), "Curent Cockpit PCX directory :");
+    EXPECT_EQ(control<platform::Frame>(*dialog, "Frame3").title(), "Curent Cockpit PCX directory :");
+    EXPECT_EQ(control<platform::Frame>(*dialog, "Frame3").geometry(), QRect(136, 48, 157, 81));
     EXPECT_EQ(dirs(*dialog).geometry(), QRect(8, 40, 113, 182));
     EXPECT_EQ(control<QPushButton>(*dialog, "Command1").geometry(), QRect(8, 48, 137, 25));
     EXPECT_EQ(control<QPushButton>(*dialog, "Command2").text(), "Create");

@@ -322,7 +322,7 @@ TEST_F(ExportTest, TheDialogLooksAsItShould) {
     auto* frame = menu.findChild<QWidget*>("Frame1");
     EXPECT_EQ(frame->geometry(), QRect(0, 0, 161, 177));
     auto* note = menu.findChild<QLabel*>("Label1");
-    EXPECT_EQ(note->geometry(), QRect(8, 80, 145, 89));
+    EXPECT_EQ(note->geometry(), QRect(8, 80, 145, 91));
     EXPECT_TRUE(frame->isAncestorOf(note));
     EXPECT_TRUE(frame->isAncestorOf(menu.findChild<QCheckBox*>("led")));
     EXPECT_TRUE(note->wordWrap());

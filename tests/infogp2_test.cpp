@@ -2,12 +2,12 @@
 #include "gp2/config.h"
 #include "gp2/infogp2.h"
 #include "platform/dirlist.h"
+#include "platform/frame.h"
 #include "tests/support/editor.h"
 #include "tests/support/prefix.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <gtest/gtest.h>
@@ -41,7 +41,7 @@ TEST_F(InfoTest, OpensFromItsMenuEntryAndButtonWithEveryLabel) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "GP2 Info");
     EXPECT_EQ(dialog->geometry(), QRect(314, 204, 203, 155));
-    EXPECT_EQ(dialog->findChild<QGroupBox*>("Frame1")->title(), "Info");
+    EXPECT_EQ(dialog->findChild<platform::Frame*>("Frame1")->title(), "Info");
     const struct {
         const char* name;
         const char* text;
@@ -50,7 +50,7 @@ TEST_F(InfoTest, OpensFromItsMenuEntryAndButtonWithEveryLabel) {
         {"Label1", "Directory :", {8, 16, 113, 17}},
         {"Label2", "Size :", {8, 40, 65, 17}},
         {"Label6", "OCT.", {168, 40, 25, 17}},
-        {"Label3", "GP2 Version :", {8, 72, 65, 17}},
+        {"Label3", "GP2 Version :", {8, 72, 68, 17}},
         {"Label5", "1.0 b", {88, 72, 57, 17}},
         {"Label4", "GP2 Type :", {8, 96, 73, 17}},
         {"gp2dir", "c:\\GP2\\GP2.exe", {88, 16, 105, 17}},

@@ -1,7 +1,6 @@
 #include "app/startup.h"
 #include "app/website.h"
-#include "gp2/install.h"
-#include "layoutfiles/install.h"
+#include "program/subsystems.h"
 #include "tests/support/editor.h"
 #include "tests/support/scripted_messages.h"
 
@@ -93,7 +92,7 @@ TEST(MainWindow, WelcomeComesBeforeTheWindowShows) {
                 shownDuringMessage << window->objectName();
         }
     };
-    const auto main = app::start({gp2::install, layoutfiles::install});
+    const auto main = app::start(program::subsystems);
     ASSERT_EQ(messages().shown.size(), 1u);
     EXPECT_EQ(messages().shown[0].text, "Velkaro official website : " + app::websiteaddress);
     EXPECT_EQ(messages().shown[0].style, MessageStyle::Ok);

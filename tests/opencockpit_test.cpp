@@ -5,6 +5,7 @@
 #include "platform/dirlist.h"
 #include "platform/drivelist.h"
 #include "platform/filelist.h"
+#include "platform/frame.h"
 #include "platform/textbox.h"
 #include "platform/winpath.h"
 #include "tests/support/editor.h"
@@ -12,7 +13,6 @@
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -106,7 +106,7 @@ TEST_F(OpencockpitTest, TheNoticeComesBeforeTheDialogShowsWithItsControls) {
         {"Command2", {280, 40, 81, 25}, false}, {"Label1", {280, 160, 73, 33}, false},
         {"Image1", {280, 200, 81, 65}, false},
     };
-    auto& frame = control<QGroupBox>(*dialog, "Frame1");
+    auto& frame = control<platform::Frame>(*dialog, "Frame1");
     for (const Control& c : controls) {
         QWidget& widget = control<QWidget>(*dialog, c.name);
         EXPECT_EQ(widget.geometry(), c.geometry) << c.name;

@@ -5,13 +5,13 @@
 #include "platform/drivelist.h"
 #include "platform/filelist.h"
 #include "platform/files.h"
+#include "platform/frame.h"
 #include "platform/winpath.h"
 #include "tests/gp2fixture.h"
 #include "tests/support/editor.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QPushButton>
@@ -101,7 +101,7 @@ TEST_F(OpenLayoutTest, OpensOnceFromItsMenuEntryAndButtonWithItsControls) {
     ASSERT_NE(dialog, nullptr);
     EXPECT_EQ(dialog->windowTitle(), "Open *.vlk");
     EXPECT_EQ(dialog->geometry(), QRect(268, 158, 347, 261));
-    EXPECT_EQ(control<QGroupBox>(*dialog, "Frame1").title(), "Open file");
+    EXPECT_EQ(control<platform::Frame>(*dialog, "Frame1").title(), "Open file");
     EXPECT_EQ(dirs(*dialog).geometry(), QRect(8, 40, 113, 167));
     EXPECT_EQ(files(*dialog).geometry(), QRect(128, 16, 129, 199));
     EXPECT_EQ(files(*dialog).pattern(), "*.vlk");

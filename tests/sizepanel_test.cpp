@@ -49,6 +49,7 @@ struct SizePanelTest : ::testing::Test {
 TEST_F(SizePanelTest, RowsStandWhereTheyBelong) {
     QWidget* panel = main->findChild<QWidget*>("Picture2");
     EXPECT_EQ(panel->findChild<QLabel*>("Label3")->text(), "-------- SIZE ---------");
+    EXPECT_EQ(panel->findChild<QLabel*>("Label3")->geometry(), QRect(40, 8, 93, 17));
     EXPECT_EQ(panel->findChild<QLabel*>("Label31")->text(), "Realisator view logo :");
     EXPECT_EQ(panel->findChild<QLabel*>("Label31")->geometry(), QRect(8, 424, 137, 17));
     EXPECT_EQ(box("h11").geometry(), QRect(32, 440, 41, 19));
@@ -133,7 +134,24 @@ TEST_F(SizePanelTest, TypingPastingOrDroppingNeverMakesATextLongerThanThreeChara
     const auto type = [&](const char* keys) { QTest::keyClicks(&w7, keys); };
     const auto paste = [&](const char* text) {
         QApplication::clipboard()->setText(text);
-        w7.paste();
+        QTest::keyClick(&w7, Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto contextmenu = [&] {
+        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, w7.mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(&w7, &event);
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    };
+    const auto choose = [&](const char* entry) {
+        QMenu* menu = contextmenu();
+        ASSERT_NE(menu, nullptr);
+        for (QAction* action : menu->actions())
+            if (action->text().startsWith(entry))
+                action->trigger();
+        menu->close();
+    };
+    const auto pastefrommenu = [&](const char* text) {
+        QApplication::clipboard()->setText(text);
+        choose("&Paste");
     };
     const auto drop = [&](const char* text) {
         QMimeData data;
@@ -145,14 +163,7 @@ TEST_F(SizePanelTest, TypingPastingOrDroppingNeverMakesATextLongerThanThreeChara
         QApplication::sendEvent(&w7, &event);
     };
     const auto undo = [&] { QTest::keyClick(&w7, Qt::Key_Z, Qt::ControlModifier); };
-    const auto undofrommenu = [&] {
-        QContextMenuEvent event(QContextMenuEvent::Mouse, {5, 5}, w7.mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(&w7, &event);
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        ASSERT_NE(menu, nullptr);
-        menu->actions().front()->trigger(); // "Undo", the menu's first entry
-        menu->close();
-    };
+    const auto undofrommenu = [&] { choose("&Undo"); };
     struct Case {
         const char* start; // set by code
         std::function<void()> edit;
@@ -161,10 +172,20 @@ TEST_F(SizePanelTest, TypingPastingOrDroppingNeverMakesATextLongerThanThreeChara
     const Case cases[] = {
         {"12", [&] { type("345"); }, "123"},
         {"123", [&] { select(1, 1), type("9"); }, "193"},
+        // A paste or a drop keeps the first characters that fit, wherever they go in.
         {"1", [&] { paste("23"); }, "123"},
-        {"1", [&] { paste("234"); }, "1"},
+        {"", [&] { paste("123456"); }, "123"},
+        {"1", [&] { paste("234"); }, "123"},
+        {"19", [&] { w7.setCursorPosition(1), paste("2345"); }, "129"},
+        {"999", [&] { w7.selectAll(), paste("123456"); }, "123"},
+        {"999", [&] { select(1, 1), paste("1234"); }, "919"},
+        {"", [&] { pastefrommenu("123456"); }, "123"},
+        {"123", [&] { paste("4"); }, "123"},
         {"12", [&] { drop("3"); }, "123"},
-        {"12", [&] { drop("34"); }, "12"},
+        {"12", [&] { drop("34"); }, "123"},
+        {"", [&] { drop("123456"); }, "123"},
+        {"999", [&] { w7.selectAll(), drop("1234"); }, "999"}, // a drop goes in beside the selection
+        {"1", [&] { paste("234"), undo(); }, "1"},
         // A longer text set by code stays whole...
         {"12345", [&] { type("9"); }, "12345"},
         {"12345", [&] { select(4, 1), type("9"); }, "12345"},
@@ -183,7 +204,7 @@ TEST_F(SizePanelTest, TypingPastingOrDroppingNeverMakesATextLongerThanThreeChara
     for (const Case& c : cases) {
         w7.setText(c.start);
         c.edit();
-        EXPECT_EQ(w7.text(), c.result) << c.start;
+        EXPECT_EQ(w7.text(), QString(c.result)) << c.start;
         EXPECT_EQ(item("nombres").boxWidth(), QString(c.result).toFloat()) << c.start;
     }
 }

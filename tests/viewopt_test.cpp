@@ -1,12 +1,12 @@
 // View options: OK shows or hides the zones and the LED markers of the preview by their two boxes.
 #include "app/itemtable.h"
 #include "app/viewopt.h"
+#include "platform/frame.h"
 #include "tests/support/editor.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
 #include <QCheckBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTest>
@@ -78,7 +78,7 @@ TEST_F(ViewoptTest, OpensFromItsMenuEntryAndButtonWithItsControls) {
         ASSERT_NE(control, nullptr) << c.name;
         EXPECT_EQ(control->geometry(), c.geometry) << c.name;
         QString text;
-        if (auto* frame = qobject_cast<QGroupBox*>(control))
+        if (auto* frame = qobject_cast<platform::Frame*>(control))
             text = frame->title();
         else if (auto* button = qobject_cast<QAbstractButton*>(control))
             text = button->text();
@@ -88,7 +88,7 @@ TEST_F(ViewoptTest, OpensFromItsMenuEntryAndButtonWithItsControls) {
     }
     for (const char* inframe : {"layout", "led", "Label2"})
         EXPECT_TRUE(
-            dialog->findChild<QGroupBox*>("Frame1")->isAncestorOf(dialog->findChild<QWidget*>(inframe)))
+            dialog->findChild<platform::Frame*>("Frame1")->isAncestorOf(dialog->findChild<QWidget*>(inframe)))
             << inframe;
     EXPECT_FALSE(box(*dialog, "layout").isChecked());
     EXPECT_FALSE(box(*dialog, "led").isChecked());

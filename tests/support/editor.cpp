@@ -1,16 +1,13 @@
 #include "tests/support/editor.h"
 
-#include "gp2/install.h"
-#include "layoutfiles/install.h"
+#include "program/subsystems.h"
 
 #include <QApplication>
 
 namespace testing_support {
 
 std::unique_ptr<app::mainwindow> makeeditor() {
-    auto main = std::make_unique<app::mainwindow>();
-    gp2::install(*main);
-    layoutfiles::install(*main);
+    auto main = app::build(program::subsystems);
     main->show();
     return main;
 }

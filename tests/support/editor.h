@@ -1,5 +1,6 @@
 #pragma once
-// A main window for tests, with the program's commands bound as at start, shown on the offscreen screen.
+// A main window for tests, built as the program builds it, from the same subsystems, and shown (not
+// maximised, without the welcome) on the offscreen screen.
 #include "app/mainwindow.h"
 #include "platform/controls.h"
 #include "tests/support/printers.h"

@@ -1,12 +1,11 @@
 #include "app/startup.h"
-#include "gp2/install.h"
-#include "layoutfiles/install.h"
+#include "program/subsystems.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     app::configureapplication();
-    const auto main = app::start({gp2::install, layoutfiles::install});
+    const auto main = app::start(program::subsystems);
     return application.exec();
 }
