@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QMouseEvent>
-#include <algorithm>
 #include <benchmark/benchmark.h>
 #include <vector>
 
@@ -20,17 +19,21 @@ void drag(QWidget& item, float dx) {
     QApplication::processEvents();
 }
 
-void BM_DragItemMove(benchmark::State& state) {
-    app::mainwindow main;
-    main.show();
-    app::layoutitem& gear = main.preview().item("gear");
+// Once the window is painted, each move one pixel to the right, then back.
+void dragtoandfro(benchmark::State& state, QWidget& box) {
     QApplication::processEvents();
     float step = 1;
     for (auto _ : state) {
-        drag(gear, step);
+        drag(box, step);
         step = -step;
     }
-    benchmark::DoNotOptimize(gear.left());
+    benchmark::DoNotOptimize(box.x());
+}
+
+void BM_DragItemMove(benchmark::State& state) {
+    app::mainwindow main;
+    main.show();
+    dragtoandfro(state, main.preview().item("gear"));
 }
 BENCHMARK(BM_DragItemMove);
 
@@ -63,16 +66,7 @@ void BM_DragFloor(benchmark::State& state) {
     for (std::size_t i = app::itemtable.size(); i-- > 0;)
         boxes[i] = new BareBox(&window, app::itemtable[i]);
     window.show();
-    const auto gearrow = std::find_if(app::itemtable.begin(), app::itemtable.end(),
-                                      [](const app::ItemDefault& row) { return row.name == "gear"; });
-    BareBox& gear = *boxes[static_cast<std::size_t>(gearrow - app::itemtable.begin())];
-    QApplication::processEvents();
-    float step = 1;
-    for (auto _ : state) {
-        drag(gear, step);
-        step = -step;
-    }
-    benchmark::DoNotOptimize(gear.x());
+    dragtoandfro(state, *boxes[app::itemindex("gear")]);
 }
 BENCHMARK(BM_DragFloor);
 

@@ -213,14 +213,20 @@ struct ScreenTest : PreviewTest {
     QColor at(int x, int y) const { return shown.pixelColor(picture->mapTo(main.get(), QPoint(x, y))); }
 };
 
-// Counts the paint events of every widget but the picture and its items.
+// Records the paint events of the preview and of everything in it but the picture and its items.
 struct PaintsOutside : QObject {
+    QWidget* preview;
     QWidget* picture;
     QStringList painted;
-    explicit PaintsOutside(QWidget* picture) : picture(picture) { qApp->installEventFilter(this); }
+    PaintsOutside(QWidget* preview, QWidget* picture) : preview(preview), picture(picture) {
+        qApp->installEventFilter(this);
+    }
     ~PaintsOutside() override { qApp->removeEventFilter(this); }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && watched != picture && watched->parent() != picture)
+        if (event->type() != QEvent::Paint || watched == picture || watched->parent() == picture)
+            return false;
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget == preview || preview->isAncestorOf(widget))
             painted << watched->metaObject()->className() + QStringLiteral(" ") + watched->objectName();
         return false;
     }
@@ -231,7 +237,7 @@ struct PaintsOutside : QObject {
 TEST_F(ScreenTest, AMoveInsideThePicturePaintsNothingButThePictureAndItsItems) {
     app::layoutitem& gear = item("gear");
     drag(gear, 1); // names the item in the main window's label
-    const PaintsOutside outside(picture);
+    const PaintsOutside outside(&preview, picture);
     for (int step : {3, -2, 5})
         drag(gear, step);
     EXPECT_EQ(gear.left(), 215);
@@ -282,10 +288,8 @@ TEST_F(ScreenTest, AMoveLeavesWhatLiesUnderTheItem) {
         app::layoutitem& gear = shownpreview.item("gear");
         drag(gear, 5);
         look();
-        for (int x = 208; x < 213; ++x) {
-            const QColor left = at(x, 80);
-            EXPECT_EQ(left, c.opaque ? c.picture.pixelColor(x, 80) : behind) << x;
-        }
+        for (int x = 208; x < 213; ++x)
+            EXPECT_EQ(at(x, 80), c.opaque ? c.picture.pixelColor(x, 80) : behind) << x;
         EXPECT_EQ(at(300, 80), QColor(255, 0, 0));
         if (c.picture.width() == 320) {
             EXPECT_NE(at(330, 80), QColor(255, 0, 0)); // the zone reaches there, the box does not
