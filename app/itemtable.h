@@ -2,6 +2,8 @@
 // The 41 layout items of the cockpit preview with their defaults, in stacking order: the first row lies
 // on top, so every LED marker lies above every zone.
 #include <array>
+#include <cstddef>
+#include <stdexcept>
 #include <string_view>
 
 namespace app {
@@ -58,5 +60,23 @@ inline constexpr std::array<ItemDefault, 41> itemtable{{
     {"suggear", ItemKind::layout, 0, 72, 17, 28, "Suggested gear layout"},
     {"gear", ItemKind::layout, 208, 72, 209, 28, "Gear layout"},
 }};
+
+// The place of an item in the table by its name. Used in a constant, a name that is not there does not
+// compile.
+constexpr std::size_t itemindex(std::string_view name) {
+    for (std::size_t at = 0; at < itemtable.size(); ++at) {
+        if (itemtable[at].name == name)
+            return at;
+    }
+    throw std::out_of_range("no layout item of that name");
+}
+
+// An item named in a constant table, with its place in the item table found when the program is built,
+// so that reaching it takes no search.
+struct itemref {
+    std::string_view name;
+    std::size_t index;
+    consteval itemref(const char* item) : name(item), index(itemindex(item)) {}
+};
 
 } // namespace app

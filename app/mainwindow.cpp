@@ -202,4 +202,8 @@ platform::TextBox& mainwindow::sizebox(std::string_view name) const {
     return sizes_->box(name);
 }
 
+platform::TextBox& mainwindow::sizebox(std::size_t index) const {
+    return sizes_->box(index);
+}
+
 } // namespace app

@@ -50,8 +50,10 @@ class mainwindow : public QMainWindow {
 
     QLabel& selecteditem() const { return *selecteditem_; }
     QLabel& gp2dir() const { return *gp2dir_; }
-    // A size box of the size panel by name ("h1" to "h11", "w1" to "w11").
+    // A size box of the size panel by name ("h1" to "h11", "w1" to "w11"), or by its place in the row of
+    // size boxes (app::sizeboxindex).
     platform::TextBox& sizebox(std::string_view name) const;
+    platform::TextBox& sizebox(std::size_t index) const;
 
   signals:
     // The program ends: every window has gone, without its close handler; what is left is to leave the

@@ -22,10 +22,22 @@ void picturebox::setPicture(const QImage& picture) {
     shown_ = QPixmap::fromImage(picture);
     if (!picture.isNull())
         resize(picture.size() + QSize(2 * lineWidth(), 2 * lineWidth()));
+    markopaque();
     inner()->update();
 }
 
+// Where the picture covers the inner area with opaque pixels, nothing behind it need be painted when an
+// item moves: the repaint stays within the picture and the items. Elsewhere (no picture, a picture that
+// does not fill the box, one with transparent pixels) what lies behind shows through as before.
+void picturebox::markopaque() {
+    const bool covers = !shown_.isNull() && !shown_.hasAlphaChannel() &&
+                        QRect(QPoint(), shown_.size()).contains(inner()->rect());
+    inner()->setAttribute(Qt::WA_OpaquePaintEvent, covers);
+}
+
 bool picturebox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == inner() && event->type() == QEvent::Resize)
+        markopaque();
     if (watched == inner() && event->type() == QEvent::Paint) {
         QPainter painter(inner());
         const QRect dirty = static_cast<QPaintEvent*>(event)->rect();

@@ -27,6 +27,7 @@ class picturebox : public platform::BorderedBox {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
+    void markopaque();
     QImage picture_;
     QPixmap shown_; // the picture in the screen's own format, so that a repaint only copies pixels
 };

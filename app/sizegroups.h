@@ -1,8 +1,11 @@
 #pragma once
 // The 11 size groups of the size panel: a height box and a width box each, and the layout items whose
 // height and width they set, in the order in which they are set.
+#include "app/itemtable.h"
+
 #include <array>
 #include <span>
+#include <stdexcept>
 #include <string_view>
 
 namespace app {
@@ -12,23 +15,23 @@ struct sizegroup {
     std::string_view label;
     std::string_view labelcontrol, heightlabel, heightbox, widthlabel, widthbox;
     int labelwidth;
-    std::span<const std::string_view> items;
+    std::span<const itemref> items;
 };
 
 namespace sizegroupitems {
-inline constexpr std::array<std::string_view, 1> difflevel{"difflevel"};
-inline constexpr std::array<std::string_view, 1> help{"help"};
-inline constexpr std::array<std::string_view, 2> gear{"gear", "actualgear"};
-inline constexpr std::array<std::string_view, 2> suggear{"suggear", "sugestgear"};
-inline constexpr std::array<std::string_view, 14> trm{"trm",     "rev1",    "rev2",    "rev3",    "rev4",
-                                                      "spread1", "spread2", "spread3", "spread4", "spread5",
-                                                      "war1",    "war2",    "war3",    "war4"};
-inline constexpr std::array<std::string_view, 2> cardamage{"cardamage", "domageled"};
-inline constexpr std::array<std::string_view, 1> nombres{"nombres"};
-inline constexpr std::array<std::string_view, 1> replay{"replay"};
-inline constexpr std::array<std::string_view, 1> pitled{"pitled"};
-inline constexpr std::array<std::string_view, 1> flag{"flag"};
-inline constexpr std::array<std::string_view, 1> reaon{"reaon"};
+inline constexpr std::array<itemref, 1> difflevel{"difflevel"};
+inline constexpr std::array<itemref, 1> help{"help"};
+inline constexpr std::array<itemref, 2> gear{"gear", "actualgear"};
+inline constexpr std::array<itemref, 2> suggear{"suggear", "sugestgear"};
+inline constexpr std::array<itemref, 14> trm{"trm",     "rev1",    "rev2",    "rev3",    "rev4",
+                                             "spread1", "spread2", "spread3", "spread4", "spread5",
+                                             "war1",    "war2",    "war3",    "war4"};
+inline constexpr std::array<itemref, 2> cardamage{"cardamage", "domageled"};
+inline constexpr std::array<itemref, 1> nombres{"nombres"};
+inline constexpr std::array<itemref, 1> replay{"replay"};
+inline constexpr std::array<itemref, 1> pitled{"pitled"};
+inline constexpr std::array<itemref, 1> flag{"flag"};
+inline constexpr std::array<itemref, 1> reaon{"reaon"};
 } // namespace sizegroupitems
 
 inline constexpr std::array<sizegroup, 11> sizegroups{{
@@ -44,5 +47,40 @@ inline constexpr std::array<sizegroup, 11> sizegroups{{
     {10, "Black flag :", "Label12", "Label22", "h10", "Label30", "w10", 145, sizegroupitems::flag},
     {11, "Realisator view logo :", "Label31", "Label33", "h11", "Label32", "w11", 137, sizegroupitems::reaon},
 }};
+
+static_assert(
+    [] {
+        for (std::size_t at = 0; at < sizegroups.size(); ++at) {
+            if (sizegroups[at].number != static_cast<int>(at) + 1)
+                return false;
+        }
+        return true;
+    }(),
+    "the groups lie in the order of their rows");
+
+// The 22 size boxes in one row: group 1's height box, its width box, then group 2's and so on.
+enum class dimension { height, width };
+inline constexpr std::size_t sizeboxcount = 2 * sizegroups.size();
+
+constexpr std::size_t sizeboxindex(const sizegroup& group, dimension which) {
+    return 2 * static_cast<std::size_t>(group.number - 1) + (which == dimension::width ? 1 : 0);
+}
+
+// A size box's place in that row by its name ("h1" to "h11", "w1" to "w11"). Used in a constant, a name
+// that is not there does not compile.
+constexpr std::size_t sizeboxindex(std::string_view name) {
+    for (const sizegroup& group : sizegroups) {
+        if (group.heightbox == name)
+            return sizeboxindex(group, dimension::height);
+        if (group.widthbox == name)
+            return sizeboxindex(group, dimension::width);
+    }
+    throw std::out_of_range("no size box of that name");
+}
+
+// The group whose height or width box lies at that place.
+constexpr const sizegroup& groupofbox(std::size_t box) {
+    return sizegroups[box / 2];
+}
 
 } // namespace app

@@ -39,7 +39,8 @@ sizepanel::sizepanel(QWidget* parent, mainwindow& main)
     for (const sizegroup& group : sizegroups) {
         for (const auto& [name, which] :
              {std::pair{group.heightbox, dimension::height}, std::pair{group.widthbox, dimension::width}}) {
-            platform::TextBox& field = box(name);
+            platform::TextBox& field = platform::control<platform::TextBox>(inner(), name);
+            boxes_[sizeboxindex(group, which)] = &field;
             field.setTypingLimit(typinglimit);
             connect(&field, &platform::TextBox::changed, this,
                     [this, &group, which = which] { applysize(group, which); });
@@ -47,17 +48,14 @@ sizepanel::sizepanel(QWidget* parent, mainwindow& main)
     }
 }
 
-platform::TextBox& sizepanel::box(std::string_view name) const {
-    return platform::control<platform::TextBox>(inner(), name);
-}
-
 void sizepanel::applysize(const sizegroup& group, dimension which) {
-    const auto size = sizenumber(box(which == dimension::height ? group.heightbox : group.widthbox).text());
+    const auto size = sizenumber(box(sizeboxindex(group, which)).text());
     if (!size)
         return;
     const itemproperty property = which == dimension::height ? itemproperty::height : itemproperty::width;
-    for (std::string_view name : group.items)
-        main_.preview().item(name).setValue(property, *size);
+    const std::vector<layoutitem*>& items = main_.preview().items();
+    for (const itemref& item : group.items)
+        items[item.index]->setValue(property, *size);
 }
 
 } // namespace app

@@ -5,13 +5,12 @@
 #include "platform/controls.h"
 #include "platform/textbox.h"
 
+#include <array>
 #include <string_view>
 
 namespace app {
 
 class mainwindow;
-
-enum class dimension { height, width };
 
 class sizepanel : public platform::BorderedBox {
   public:
@@ -19,7 +18,9 @@ class sizepanel : public platform::BorderedBox {
 
     sizepanel(QWidget* parent, mainwindow& main);
 
-    platform::TextBox& box(std::string_view name) const;
+    platform::TextBox& box(std::string_view name) const { return box(sizeboxindex(name)); }
+    // By its place in the row of size boxes (sizeboxindex).
+    platform::TextBox& box(std::size_t index) const { return *boxes_[index]; }
 
     // The size rule: the box's text, read as a number, becomes the height or width of every item of the
     // group. No number changes nothing; a negative one is refused by each item.
@@ -27,6 +28,7 @@ class sizepanel : public platform::BorderedBox {
 
   private:
     mainwindow& main_;
+    std::array<platform::TextBox*, sizeboxcount> boxes_; // found once, when the panel is made
 };
 
 } // namespace app

@@ -31,7 +31,7 @@ struct madegame : benchgame {
         if (fd < 0 || ftruncate(fd, englishsize) != 0)
             std::abort();
         for (const gp2::fieldrow& field : gp2::gp2fieldtable) {
-            const auto value = static_cast<uint16_t>(field.position - 1284000);
+            const auto value = static_cast<uint16_t>(gamevalue(field.position));
             const unsigned char bytes[2] = {static_cast<unsigned char>(value),
                                             static_cast<unsigned char>(value >> 8)};
             if (::pwrite(fd, bytes, 2, field.position - 1) != 2)
@@ -43,6 +43,10 @@ struct madegame : benchgame {
 };
 
 } // namespace
+
+int16_t gamevalue(int32_t position) {
+    return static_cast<int16_t>(position - 1284000);
+}
 
 const benchgame& game() {
     static const madegame made;

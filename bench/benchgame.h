@@ -18,6 +18,9 @@ struct benchgame {
 
 const benchgame& game();
 
+// The value that the game's executable holds at a field's position.
+int16_t gamevalue(int32_t position);
+
 // The bytes that a run of the record's indexes spans in the executable, and for the LED part the
 // constant after it: first position and length.
 struct bytespan {

@@ -1,6 +1,8 @@
 // An import from the game's executable and an export to it, end to end: from the file to the items and
 // size boxes and back, through the field table, the conversions and the file services. Against them,
-// the bare system calls that move the same bytes: what the editor adds to the file work.
+// the bare system calls that move the same bytes, and the bare widget calls that the values need at
+// least: the end to end figure set against the file work (files_bench.cpp, the same run) plus these
+// floors is what the editor adds.
 #include "app/mainwindow.h"
 #include "bench/benchgame.h"
 #include "bench/silentmessages.h"
@@ -11,7 +13,9 @@
 #include "platform/messages.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <benchmark/benchmark.h>
+#include <vector>
 
 namespace {
 
@@ -69,5 +73,57 @@ void BM_ExportBare(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_ExportBare);
+
+// A shown plain window with a plain line edit per value and a plain widget per item at its default
+// place: where the bare widget calls of the floors go.
+struct PlainWidgets {
+    QWidget window;
+    std::vector<QLineEdit*> texts;
+    std::vector<QWidget*> boxes;
+    std::vector<QString> values; // the text of each value as the import gives it
+    std::vector<QRect> places;
+
+    PlainWidgets() {
+        for (const gp2::fieldrow& field : gp2::gp2fieldtable) {
+            texts.push_back(new QLineEdit(&window));
+            values.push_back(QString::number(bench::gamevalue(field.position)));
+        }
+        for (const app::ItemDefault& row : app::itemtable) {
+            places.emplace_back(static_cast<int>(row.left), static_cast<int>(row.top),
+                                static_cast<int>(row.width), static_cast<int>(row.height));
+            boxes.push_back(new QWidget(&window));
+            boxes.back()->setGeometry(places.back());
+        }
+        window.show();
+        QApplication::processEvents();
+    }
+};
+
+// The import's widget floor: each of the 106 values set as a text, each of the 41 items placed once,
+// where the benchmark's import puts it (the same file each time: the same place).
+void BM_ImportWidgetFloor(benchmark::State& state) {
+    PlainWidgets plain;
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < plain.texts.size(); ++i)
+            plain.texts[i]->setText(plain.values[i]);
+        for (std::size_t i = 0; i < plain.boxes.size(); ++i)
+            plain.boxes[i]->setGeometry(plain.places[i]);
+    }
+}
+BENCHMARK(BM_ImportWidgetFloor);
+
+// The export's widget floor: each of the 106 values read as a text.
+void BM_ExportWidgetFloor(benchmark::State& state) {
+    PlainWidgets plain;
+    for (QLineEdit* text : plain.texts)
+        text->setText(QStringLiteral("12"));
+    for (auto _ : state) {
+        qsizetype characters = 0;
+        for (QLineEdit* text : plain.texts)
+            characters += text->text().size();
+        benchmark::DoNotOptimize(characters);
+    }
+}
+BENCHMARK(BM_ExportWidgetFloor);
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "gp2/importgp2.h"
 
+#include "app/itemtable.h"
 #include "app/mainwindow.h"
 #include "app/sizegroups.h"
 #include "app/sizenumber.h"
@@ -17,11 +18,20 @@ namespace {
 
 constexpr std::string_view detailzone = "detail";
 
+// Where an LED marker takes a size from: a size box, or the detail-level zone, which no box shows.
+// Named in the table, found when the program is built.
+struct sizesource {
+    bool zone;
+    std::size_t index; // of the size box, or of the zone in the item table
+    consteval sizesource(const char* name)
+        : zone(name == detailzone), index(zone ? app::itemindex(name) : app::sizeboxindex(name)) {}
+};
+
 // Where an LED marker takes its height and width from once the values are read, in this order: a size
-// box's number, or the size of the detail-level zone, which no box shows. The other markers keep theirs.
+// box's number, or the size of the detail-level zone. The other markers keep theirs.
 struct ledsize {
-    std::string_view led;
-    std::string_view height, width;
+    app::itemref led;
+    sizesource height, width;
 };
 
 constexpr auto ledsizes = std::to_array<ledsize>({
@@ -40,40 +50,33 @@ constexpr auto ledsizes = std::to_array<ledsize>({
     {"war2", "h5", "w5"},
     {"war3", "h5", "w5"},
     {"war4", "h5", "w5"},
-    {"detail1", detailzone, detailzone},
-    {"detail2", detailzone, detailzone},
-    {"detail3", detailzone, detailzone},
+    {"detail1", "detail", "detail"},
+    {"detail2", "detail", "detail"},
+    {"detail3", "detail", "detail"},
     {"pit", "h9", "w9"},
     {"domageled", "h6", "w6"},
 });
 
-// The zone of the size group that a size box belongs to: the group's first item.
-std::string_view zoneof(std::string_view box) {
-    for (const app::sizegroup& group : app::sizegroups) {
-        if (group.heightbox == box || group.widthbox == box)
-            return group.items.front();
-    }
-    return {};
-}
-
-// A value given to the editor by the import. A size is set on its group's zone before its box takes
-// the text, so the zone has it even where writing a text that the box already holds would not run the
-// box's rule; the rule then sizes the rest of the group.
+// A value given to the editor by the import. A size is set on its group's zone (the group's first item)
+// before its box takes the text, so the zone has it even where writing a text that the box already
+// holds would not run the box's rule; the rule then sizes the rest of the group.
 void importvalue(app::mainwindow& main, const recordhome& home, int16_t value) {
     if (home.kind == homekind::sizebox)
-        main.preview().item(zoneof(home.name)).setValue(home.property, value);
+        main.preview().items()[app::groupofbox(home.index).items.front().index]->setValue(home.property,
+                                                                                          value);
     givevalue(main, home, value);
 }
 
-std::optional<float> sizefrom(app::mainwindow& main, std::string_view source, app::itemproperty property) {
-    if (source == detailzone)
-        return main.preview().item(detailzone).value(property);
-    return app::sizenumber(main.sizebox(source).text());
+std::optional<float> sizefrom(app::mainwindow& main, sizesource source, app::itemproperty property) {
+    if (source.zone)
+        return main.preview().items()[source.index]->value(property);
+    return app::sizenumber(main.sizebox(source.index).text());
 }
 
 void sizeleds(app::mainwindow& main) {
+    const std::vector<app::layoutitem*>& items = main.preview().items();
     for (const ledsize& row : ledsizes) {
-        app::layoutitem& led = main.preview().item(row.led);
+        app::layoutitem& led = *items[row.led.index];
         if (const auto height = sizefrom(main, row.height, app::itemproperty::height))
             led.setValue(app::itemproperty::height, *height);
         if (const auto width = sizefrom(main, row.width, app::itemproperty::width))

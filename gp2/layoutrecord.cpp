@@ -5,17 +5,18 @@
 
 namespace gp2 {
 
+// Each home holds the place of its box or item, so that a value reaches it without a search by name.
 std::optional<int16_t> takevalue(app::mainwindow& main, const recordhome& home) {
     if (home.kind == homekind::sizebox)
-        return sizevalue(main.sizebox(home.name).text());
-    return wholevalue(main.preview().item(home.name).value(home.property));
+        return sizevalue(main.sizebox(home.index).text());
+    return wholevalue(main.preview().items()[home.index]->value(home.property));
 }
 
 void givevalue(app::mainwindow& main, const recordhome& home, int16_t value) {
     if (home.kind == homekind::sizebox)
-        main.sizebox(home.name).setText(sizetext(value));
+        main.sizebox(home.index).setText(sizetext(value));
     else
-        main.preview().item(home.name).setValue(home.property, value);
+        main.preview().items()[home.index]->setValue(home.property, value);
 }
 
 } // namespace gp2

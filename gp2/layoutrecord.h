@@ -4,6 +4,7 @@
 // them lives. Every file that stores a layout pairs these indexes with positions of its own (a
 // fieldtable); the conversions between the editor and the stored values are the same for all of them.
 #include "app/layoutitem.h"
+#include "app/sizegroups.h"
 
 #include <array>
 #include <cstdint>
@@ -24,15 +25,16 @@ struct recordhome {
     homekind kind;
     std::string_view name;
     app::itemproperty property; // a size box's dimension: height for h1 to h11, width for w1 to w11
+    std::size_t index;          // the item's place in the item table, or the box's in the row of boxes
 };
 
 namespace homes {
 using enum app::itemproperty;
 constexpr recordhome item(std::string_view name, app::itemproperty property) {
-    return {homekind::item, name, property};
+    return {homekind::item, name, property, app::itemindex(name)};
 }
 constexpr recordhome sizebox(std::string_view name) {
-    return {homekind::sizebox, name, name.front() == 'h' ? height : width};
+    return {homekind::sizebox, name, name.front() == 'h' ? height : width, app::sizeboxindex(name)};
 }
 } // namespace homes
 

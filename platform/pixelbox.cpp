@@ -18,6 +18,7 @@ int screenPixels(float value) {
 
 PixelBox::PixelBox(QWidget* parent) : QWidget(parent) {
     setAutoFillBackground(true);
+    setGeometry(0, 0, 0, 0); // where its values say, so that place() may skip a place it has already
 }
 
 void PixelBox::setLeft(float left) {
@@ -56,8 +57,12 @@ void PixelBox::setBackColour(const QColor& colour) {
     setPalette(p);
 }
 
+// Setting the place a box has already would still cost the toolkit a walk up its parents, for each of
+// the many values that an import or a size rule gives it again.
 void PixelBox::place() {
-    setGeometry(screenPixels(left_), screenPixels(top_), screenPixels(width_), screenPixels(height_));
+    const QRect placed(screenPixels(left_), screenPixels(top_), screenPixels(width_), screenPixels(height_));
+    if (placed != geometry())
+        setGeometry(placed);
 }
 
 int buttonSum(Qt::MouseButtons buttons) {

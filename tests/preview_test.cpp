@@ -1,6 +1,9 @@
+#include "app/cockpitpicture.h"
 #include "tests/support/editor.h"
 
+#include <QApplication>
 #include <QMenu>
+#include <QScreen>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -184,4 +187,112 @@ TEST_F(PreviewTest, ItsSystemMenuOnlyMovesAndClosesIt) {
     EXPECT_FALSE(preview.windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     preview.systemMenu()->actions().back()->trigger();
     EXPECT_EQ(main->openpreview(), nullptr);
+}
+
+namespace {
+
+// What the screen shows of the main window, read back from what was painted.
+struct ScreenTest : PreviewTest {
+    QImage shown;
+
+    void SetUp() override {
+        main->resize(900, 700); // the whole preview in view
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(main.get()));
+        QApplication::processEvents();
+    }
+    // Drags an item by (dx, 0) with the left button and lets the screen catch up.
+    void drag(app::layoutitem& it, int dx) {
+        sendmouse(&it, QEvent::MouseMove, {double(dx), 0}, Qt::LeftButton);
+        QApplication::processEvents();
+    }
+    void look() {
+        QApplication::processEvents();
+        shown = main->screen()->grabWindow(main->winId()).toImage();
+    }
+    // A pixel at a place of the picture's inner area, which may lie beyond it.
+    QColor at(int x, int y) const { return shown.pixelColor(picture->mapTo(main.get(), QPoint(x, y))); }
+};
+
+// Records the paint events of the preview and of everything in it but the picture and its items.
+struct PaintsOutside : QObject {
+    QWidget* preview;
+    QWidget* picture;
+    QStringList painted;
+    PaintsOutside(QWidget* preview, QWidget* picture) : preview(preview), picture(picture) {
+        qApp->installEventFilter(this);
+    }
+    ~PaintsOutside() override { qApp->removeEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Paint || watched == picture || watched->parent() == picture)
+            return false;
+        if (auto* widget = qobject_cast<QWidget*>(watched);
+            widget == preview || preview->isAncestorOf(widget))
+            painted << watched->metaObject()->className() + QStringLiteral(" ") + watched->objectName();
+        return false;
+    }
+};
+
+} // namespace
+
+TEST_F(ScreenTest, AMoveInsideThePicturePaintsNothingButThePictureAndItsItems) {
+    app::layoutitem& gear = item("gear");
+    drag(gear, 1); // names the item in the main window's label
+    const PaintsOutside outside(&preview, picture);
+    for (int step : {3, -2, 5})
+        drag(gear, step);
+    EXPECT_EQ(gear.left(), 215);
+    EXPECT_EQ(outside.painted, QStringList());
+}
+
+TEST_F(ScreenTest, ItemsShowTheirColoursOverThePicture) {
+    look();
+    const QImage& cockpit = preview.picture().picture();
+    EXPECT_EQ(at(100, 300), cockpit.pixelColor(100, 300)); // no item there
+    EXPECT_EQ(at(300, 80), QColor(255, 0, 0));             // the gear zone
+    EXPECT_EQ(at(490, 418), item("hlp3").backColour());    // an LED marker
+    EXPECT_EQ(item("hlp3").backColour(), picture->palette().color(QPalette::Window));
+    sendmouse(&item("gear"), QEvent::MouseButtonPress, {1, 1}, Qt::LeftButton, Qt::LeftButton);
+    look();
+    EXPECT_EQ(at(300, 80), QColor(0, 255, 0));
+    sendmouse(&item("gear"), QEvent::MouseButtonRelease, {1, 1}, Qt::NoButton, Qt::LeftButton);
+    look();
+    EXPECT_EQ(at(300, 80), QColor(255, 0, 0));
+}
+
+// Whatever the picture, a move leaves no trace of the item where it was: the picture shows there, or
+// where the picture shows nothing, what lies behind it as elsewhere; and nothing shows beyond the box.
+TEST_F(ScreenTest, AMoveLeavesWhatLiesUnderTheItem) {
+    QImage seethrough(640, 480, QImage::Format_ARGB32);
+    seethrough.fill(Qt::transparent);
+    QImage small(320, 200, QImage::Format_RGB32);
+    small.fill(Qt::blue);
+    struct Case {
+        const char* what;
+        QImage picture;
+        bool opaque;
+    };
+    const Case cases[] = {
+        {"the default picture", app::defaultcockpitpicture(), true},
+        {"a picture with transparent pixels", seethrough, false},
+        {"no picture, the box keeping its size", QImage(), false},
+        {"a picture smaller than the zone's reach", small, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        main->preview().close();
+        app::previewwindow& shownpreview = main->preview();
+        picture = shownpreview.picture().inner();
+        shownpreview.picture().setPicture(c.picture);
+        look();
+        const QColor behind = at(100, 150); // neither an item nor, where it is seen through, the picture
+        app::layoutitem& gear = shownpreview.item("gear");
+        drag(gear, 5);
+        look();
+        for (int x = 208; x < 213; ++x)
+            EXPECT_EQ(at(x, 80), c.opaque ? c.picture.pixelColor(x, 80) : behind) << x;
+        EXPECT_EQ(at(300, 80), QColor(255, 0, 0));
+        if (c.picture.width() == 320) {
+            EXPECT_NE(at(330, 80), QColor(255, 0, 0)); // the zone reaches there, the box does not
+        }
+    }
 }

@@ -8,9 +8,14 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTest>
+#include <bit>
+#include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <limits>
+#include <random>
 #include <vector>
 
 using testing_support::makeeditor;
@@ -26,6 +31,185 @@ TEST(SizeNumber, ReadsPlainDecimalsOnly) {
     for (const auto& [text, expected] : cases)
         EXPECT_EQ(app::sizenumber(text), expected) << '"' << text << '"';
     EXPECT_EQ(app::sizenumber("1" + QString(400, '0')), std::nullopt);
+}
+
+namespace {
+
+// The reading of a size text by the general parser: the grammar checked on its own, the number read by
+// QString::toDouble, a number beyond a float refused. The size rule must give exactly this.
+std::optional<float> generalreading(const QString& text) {
+    static const QRegularExpression grammar(QRegularExpression::anchoredPattern(R"([+-]?[0-9]+(\.[0-9]+)?)"));
+    const QString number = text.trimmed();
+    if (!grammar.match(number).hasMatch())
+        return std::nullopt;
+    bool read = false;
+    const double value = number.toDouble(&read);
+    if (!read || std::abs(value) > std::numeric_limits<float>::max())
+        return std::nullopt;
+    return static_cast<float>(value);
+}
+
+// The same number to the bit (-0 is not 0), or no number both times.
+void expectsamereading(const QString& text) {
+    const std::optional<float> read = app::sizenumber(text), general = generalreading(text);
+    ASSERT_EQ(read.has_value(), general.has_value()) << '"' << text.toStdString() << '"';
+    if (read) {
+        EXPECT_EQ(std::bit_cast<uint32_t>(*read), std::bit_cast<uint32_t>(*general))
+            << '"' << text.toStdString() << "\" " << *read << " " << *general;
+    }
+}
+
+} // namespace
+
+TEST(SizeNumber, ReadsEveryTextAsTheGeneralParserDoes) {
+    const char16_t* tricky[] = {
+        // blanks
+        u"",
+        u" ",
+        u" 12",
+        u"12 ",
+        u"\t12\n",
+        u"1 2",
+        u"\u00a012\u00a0",
+        u"\u300012",
+        u"- 1",
+        // signs
+        u"+",
+        u"-",
+        u"+5",
+        u"-5",
+        u"+-1",
+        u"-+1",
+        u"--1",
+        u"++1",
+        u"-0",
+        u"+0",
+        u"-0.0",
+        u"-.5",
+        u"5-",
+        // exponents, points, other notations
+        u"1e2",
+        u"1E2",
+        u"1e",
+        u"e2",
+        u"1e+2",
+        u".5",
+        u"1.",
+        u".",
+        u"1.2.3",
+        u"0x10",
+        u"0X1A",
+        u"010",
+        u"inf",
+        u"-inf",
+        u"nan",
+        u"Infinity",
+        u"\uff11\uff12",
+        u"\u0661\u0662",
+        u"1_000",
+        u"12a",
+        // other locales' separators
+        u"1,5",
+        u"1.000,5",
+        u"1,000",
+        u"1'000",
+        // texts that code sets, longer than a user types
+        u"1000",
+        u"-1000",
+        u"32767",
+        u"32768",
+        u"-32768",
+        u"-32769",
+        u"65535",
+        u"0000012",
+        // ties and values that a float cannot hold exactly
+        u"0.5",
+        u"1.5",
+        u"2.5",
+        u"-2.5",
+        u"12.5",
+        u"0.1",
+        u"0.3",
+        u"16777217",
+        u"16777219",
+        u"-16777217",
+        u"0.30000000000000004",
+        u"2.00000011920928955078125",
+        u"1.00000005960464477539",
+        // the edge between the short reading and the long one
+        u"999999999999999",
+        u"9999999999999999",
+        u"123456789012345.6",
+        u"12345678901234.5",
+        u"0.000000000000001",
+        u"0.0000000000000001",
+        u"00000000000000000000012",
+        u"12345678901234567890",
+        u"9007199254740993",
+        u"0.1000000000000000055511151231257827",
+        // out of range
+        u"340282346638528859811704183484516925440",
+        u"340282356779733661637539395458142568448",
+        u"-340282356779733661637539395458142568448",
+        u"1000000000000000000000000000000000000000",
+    };
+    for (const char16_t* text : tricky)
+        expectsamereading(QString::fromUtf16(text));
+    expectsamereading("1" + QString(400, '0'));
+    expectsamereading("0." + QString(400, '0') + "1");
+
+    // Every text of up to four characters of these.
+    const QString alphabet = QStringLiteral("059.-+ e");
+    QString text;
+    const std::function<void(int)> each = [&](int length) {
+        expectsamereading(text);
+        if (length == 4)
+            return;
+        for (QChar c : alphabet) {
+            text.append(c);
+            each(length + 1);
+            text.chop(1);
+        }
+    };
+    each(0);
+
+    // Plain decimals of every length up to 20 digits on either side of the point.
+    std::mt19937 random(13);
+    const auto digitsof = [&](int count) {
+        QString digits;
+        for (int i = 0; i < count; ++i)
+            digits.append(QChar(static_cast<char16_t>(u'0' + random() % 10)));
+        return digits;
+    };
+    const char* signs[] = {"", "-", "+"};
+    for (int i = 0; i < 20000; ++i) {
+        QString decimal = QString(signs[random() % 3]) + digitsof(1 + random() % 20);
+        if (random() % 2)
+            decimal += "." + digitsof(1 + random() % 20);
+        expectsamereading(decimal);
+    }
+
+    // Texts at and next to the points halfway between two floats, where a reading one step off in its
+    // last bit turns the float the other way: with up to 20 digits.
+    for (int i = 0; i < 5000; ++i) {
+        const float below =
+            std::ldexp(1.0f + static_cast<float>(random() % 8388608) / 8388608, random() % 20);
+        const double halfway = (double(below) + double(std::nextafter(below, 2 * below))) / 2;
+        for (int decimals = 0; decimals <= 14; ++decimals)
+            expectsamereading(QString::number(halfway, 'f', decimals));
+    }
+}
+
+TEST(SizeNumber, TheUsersLocaleChangesNothing) {
+    const QLocale usual;
+    for (const QLocale::Language language : {QLocale::German, QLocale::French, QLocale::Arabic}) {
+        QLocale::setDefault(QLocale(language));
+        EXPECT_EQ(app::sizenumber("1.5"), 1.5f);
+        EXPECT_EQ(app::sizenumber("1,5"), std::nullopt);
+        expectsamereading("1.5");
+        expectsamereading("1,5");
+    }
+    QLocale::setDefault(usual);
 }
 
 namespace {
