@@ -1,6 +1,7 @@
 #include "bench/benchgame.h"
 
 #include "gp2/gp2fieldtable.h"
+#include "platform/files.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -79,14 +80,36 @@ bool barewrite(const std::string& path, bytespan span) {
     return ::close(fd) == 0 && written;
 }
 
-bool barereadwrite(const std::string& path, bytespan span) {
+bool barereadwrite(const std::string& path, bytespan span, bool synced) {
     std::vector<unsigned char> bytes(static_cast<size_t>(span.length));
     const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
     const auto length = static_cast<ssize_t>(span.length);
     bool moved = fd >= 0 && ::pread(fd, bytes.data(), bytes.size(), span.first - 1) == length;
     bytes[0] ^= 1;
-    moved = moved && ::pwrite(fd, bytes.data(), bytes.size(), span.first - 1) == length;
+    moved = moved && ::pwrite(fd, bytes.data(), bytes.size(), span.first - 1) == length &&
+            (!synced || ::fdatasync(fd) == 0);
     return ::close(fd) == 0 && moved;
+}
+
+bool writefields(const QString& path, std::span<const gp2::fieldrow> rows,
+                 std::optional<gp2::fixedfield> fixed) {
+    std::optional<platform::File> file = platform::File::openReadWrite(path);
+    int64_t first = INT64_MAX, last = 0;
+    for (const gp2::fieldrow& row : rows) {
+        first = std::min<int64_t>(first, row.position);
+        last = std::max<int64_t>(last, row.position + 1);
+    }
+    if (fixed)
+        last = std::max<int64_t>(last, fixed->position + 1);
+    std::optional<platform::ByteRange> bytes = file ? file->readRange(first, last) : std::nullopt;
+    if (!bytes)
+        return false;
+    for (const gp2::fieldrow& row : rows)
+        bytes->set16(row.position, static_cast<int16_t>(row.index - 50));
+    if (fixed)
+        bytes->set16(fixed->position, fixed->value);
+    const bool written = file->writeRange(*bytes);
+    return file->close() && written;
 }
 
 } // namespace bench

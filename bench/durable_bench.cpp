@@ -2,7 +2,7 @@
 // calls that any durable write of the same bytes needs. For a set of fields written in place: open, one
 // read and one write of the span, fdatasync, close. For a whole file: a new file written, fsync'd and
 // closed, renamed over the old one, and the folder fsync'd. The syncs dominate both.
-//   velkaro_bench --benchmark_filter=Durable --benchmark_repetitions=10
+//   velkaro_bench --benchmark_filter='Durable|ExportFileWork' --benchmark_repetitions=10
 #include "bench/benchgame.h"
 #include "gp2/gp2fieldtable.h"
 #include "layoutfiles/layoutfieldtable.h"
@@ -46,39 +46,6 @@ const patchfolder& patch() {
     return made;
 }
 
-// A set of fields through the file services: opened, its span read, its fields set, written back with
-// one write, closed with the write on disk.
-bool writespan(const QString& path, std::span<const gp2::fieldrow> rows,
-               std::optional<gp2::fixedfield> fixed) {
-    std::optional<platform::File> file = platform::File::openReadWrite(path);
-    int64_t first = INT64_MAX, last = 0;
-    for (const gp2::fieldrow& row : rows) {
-        first = std::min<int64_t>(first, row.position);
-        last = std::max<int64_t>(last, row.position + 1);
-    }
-    if (fixed)
-        last = std::max<int64_t>(last, fixed->position + 1);
-    std::optional<platform::ByteRange> bytes = file->readRange(first, last);
-    for (const gp2::fieldrow& row : rows)
-        bytes->set16(row.position, static_cast<int16_t>(row.index - 50));
-    if (fixed)
-        bytes->set16(fixed->position, fixed->value);
-    const bool written = file->writeRange(*bytes);
-    return file->close() && written;
-}
-
-// The floor of a durable write in place: open, one read and one write of the span, fdatasync, close.
-bool barespan(const std::string& path, bench::bytespan span) {
-    std::vector<unsigned char> bytes(static_cast<size_t>(span.length));
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    const auto length = static_cast<ssize_t>(span.length);
-    bool moved = fd >= 0 && ::pread(fd, bytes.data(), bytes.size(), span.first - 1) == length;
-    bytes[0] ^= 1;
-    moved =
-        moved && ::pwrite(fd, bytes.data(), bytes.size(), span.first - 1) == length && ::fdatasync(fd) == 0;
-    return ::close(fd) == 0 && moved;
-}
-
 // The floor of a durable whole file: written new beside the old one, synced, closed, renamed over it,
 // the folder synced.
 bool barewhole(const std::string& folder, const std::string& target, const char* bytes, size_t count) {
@@ -91,23 +58,12 @@ bool barewhole(const std::string& folder, const std::string& target, const char*
     return ::close(dir) == 0 && done;
 }
 
-void BM_DurableExportWork(benchmark::State& state) {
-    const QString& path = game().windows;
-    for (auto _ : state) {
-        for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart}) {
-            const auto rows = std::span(gp2::gp2fieldtable).subspan(part.first, part.end - part.first);
-            benchmark::DoNotOptimize(writespan(
-                path, rows, part.end == gp2::recordsize ? std::optional(gp2::gp2constant) : std::nullopt));
-        }
-    }
-}
-BENCHMARK(BM_DurableExportWork)->Unit(benchmark::kMicrosecond);
-
+// The export's own work is BM_ExportFileWork: both parts, each closed with its write on disk.
 void BM_DurableExportFloor(benchmark::State& state) {
     const std::string& path = game().host;
     for (auto _ : state) {
         for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart})
-            benchmark::DoNotOptimize(barespan(path, bench::spanof(part)));
+            benchmark::DoNotOptimize(bench::barereadwrite(path, bench::spanof(part), true));
     }
 }
 BENCHMARK(BM_DurableExportFloor)->Unit(benchmark::kMicrosecond);
@@ -116,14 +72,14 @@ void BM_DurableLayoutWork(benchmark::State& state) {
     patch();
     const QString path = QStringLiteral("C:\\patch\\cockpit.vlk");
     for (auto _ : state)
-        benchmark::DoNotOptimize(writespan(path, layoutfiles::layoutfieldtable, std::nullopt));
+        benchmark::DoNotOptimize(bench::writefields(path, layoutfiles::layoutfieldtable));
 }
 BENCHMARK(BM_DurableLayoutWork)->Unit(benchmark::kMicrosecond);
 
 void BM_DurableLayoutFloor(benchmark::State& state) {
     const std::string& path = patch().layout;
     for (auto _ : state)
-        benchmark::DoNotOptimize(barespan(path, {1, 216}));
+        benchmark::DoNotOptimize(bench::barereadwrite(path, {1, 216}, true));
 }
 BENCHMARK(BM_DurableLayoutFloor)->Unit(benchmark::kMicrosecond);
 

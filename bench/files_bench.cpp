@@ -33,20 +33,15 @@ void BM_ImportFileBare(benchmark::State& state) {
 }
 BENCHMARK(BM_ImportFileBare);
 
-// The export's, both parts: each opened, its span read, its fields set, written back with one write.
+// The export's, both parts: each opened, its span read, its fields set, written back with one write and
+// closed with the write on disk.
 void BM_ExportFileWork(benchmark::State& state) {
     const QString& path = game().windows;
     for (auto _ : state) {
         for (const gp2::recordpart part : {gp2::zonepart, gp2::ledpart}) {
-            std::optional<platform::File> file = platform::File::openReadWrite(path);
-            const bench::bytespan span = bench::spanof(part);
-            std::optional<platform::ByteRange> bytes =
-                file->readRange(span.first, span.first + span.length - 1);
-            for (int index = part.first; index < part.end; ++index)
-                bytes->set16(gp2fieldtable[index].position, static_cast<int16_t>(index - 50));
-            if (part.end == gp2::recordsize)
-                bytes->set16(gp2::gp2constant.position, gp2::gp2constant.value);
-            benchmark::DoNotOptimize(file->writeRange(*bytes));
+            const auto rows = std::span(gp2fieldtable).subspan(part.first, part.end - part.first);
+            benchmark::DoNotOptimize(bench::writefields(
+                path, rows, part.end == gp2::recordsize ? std::optional(gp2::gp2constant) : std::nullopt));
         }
     }
 }

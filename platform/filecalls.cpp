@@ -70,6 +70,14 @@ int open(const std::string& path, int flags, const std::string& served) {
     return ::open(path.c_str(), flags | openFlags, 0666);
 }
 
+std::optional<mode_t> modeOf(int fd) {
+    struct statx status;
+    if (::statx(fd, "", AT_EMPTY_PATH, STATX_TYPE | STATX_MODE, &status) != 0 ||
+        (status.stx_mask & (STATX_TYPE | STATX_MODE)) != (STATX_TYPE | STATX_MODE))
+        return std::nullopt;
+    return status.stx_mode;
+}
+
 std::optional<size_t> readAt(int fd, unsigned char* bytes, size_t count, off_t offset) {
     size_t got = 0;
     while (got < count) {

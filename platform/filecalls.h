@@ -43,6 +43,11 @@ constexpr int openFlags = O_CLOEXEC | O_NOCTTY | O_NONBLOCK;
 // open(2) with the common flags; a call that may create a file is a create step for `served`.
 int open(const std::string& path, int flags, const std::string& served);
 
+// The type and permission bits of an open file, asked without its times. File systems with fine-grained
+// times keep them only for a file whose times were looked at: a look would make the sync after the next
+// write commit the file's new times as well, which costs more than the write.
+std::optional<mode_t> modeOf(int fd);
+
 // Reads up to `count` bytes at an offset, stopping early only at the end of the file: the bytes read,
 // or nothing on an error.
 std::optional<size_t> readAt(int fd, unsigned char* bytes, size_t count, off_t offset);

@@ -41,9 +41,8 @@ int openRegular(const QString& windowsPath, bool forWriting, std::string& host, 
         file.fd = filecalls::open(host, O_RDWR | O_CREAT | O_EXCL, host);
         created = file.fd >= 0;
     }
-    struct stat status;
-    if (file.fd >= 0 && fstat(file.fd, &status) == 0 && S_ISREG(status.st_mode) &&
-        (!forWriting || grantsWrite(status.st_mode)))
+    const std::optional<mode_t> mode = file.fd >= 0 ? filecalls::modeOf(file.fd) : std::nullopt;
+    if (mode && S_ISREG(*mode) && (!forWriting || grantsWrite(*mode)))
         return file.release();
     if (created)
         ::unlink(host.c_str());

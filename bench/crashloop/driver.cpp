@@ -10,14 +10,13 @@
 #include "bench/silentmessages.h"
 #include "gp2/exportgp2.h"
 #include "gp2/gp2fieldtable.h"
-#include "gp2/install.h"
 #include "gp2/layoutrecord.h"
-#include "layoutfiles/install.h"
 #include "layoutfiles/save.h"
 #include "platform/dirlist.h"
 #include "platform/messages.h"
 #include "platform/textbox.h"
 #include "platform/winpath.h"
+#include "program/subsystems.h"
 
 #include <QApplication>
 #include <QImage>
@@ -153,7 +152,7 @@ int main(int argc, char** argv) {
     if (mode == "check")
         return check();
     platform::installMessageService(std::make_unique<bench::SilentMessages>());
-    const std::unique_ptr<app::mainwindow> editor = app::start({gp2::install, layoutfiles::install});
+    const std::unique_ptr<app::mainwindow> editor = app::start(program::subsystems);
     app::mainwindow& main = *editor;
     if (mode == "prepare") {
         prepare(main);
