@@ -8,7 +8,6 @@
 #include <QMenu>
 #include <QPaintEvent>
 #include <QPainter>
-#include <stdexcept>
 
 namespace app {
 
@@ -84,13 +83,6 @@ previewwindow::previewwindow(QMdiArea* area, QLabel* selecteditem) : QMdiSubWind
     setFixedSize(size());
     move(0, 0);
     show();
-}
-
-layoutitem& previewwindow::item(std::string_view name) const {
-    for (std::size_t i = 0; i < itemtable.size(); ++i)
-        if (itemtable[i].name == name)
-            return *items_[i];
-    throw std::out_of_range("no layout item named " + std::string(name));
 }
 
 void previewwindow::closeEvent(QCloseEvent* event) {

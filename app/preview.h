@@ -41,7 +41,9 @@ class previewwindow : public QMdiSubWindow {
     previewwindow(QMdiArea* area, QLabel* selecteditem);
 
     // The item of that name; every name of the item table is there.
-    layoutitem& item(std::string_view name) const;
+    layoutitem& item(std::string_view name) const { return item(itemindex(name)); }
+    // The item at its place in the item table (itemindex, itemref).
+    layoutitem& item(std::size_t index) const { return *items_[index]; }
     const std::vector<layoutitem*>& items() const { return items_; }
     picturebox& picture() const { return *picture_; }
 

@@ -60,7 +60,7 @@ std::optional<float> sizenumber(const QString& text) {
     } else {
         // QString reads numbers the C locale's way whatever the user's locale: "." is the decimal point.
         bool read = false;
-        value = text.trimmed().toDouble(&read);
+        value = number.toDouble(&read);
         if (!read)
             return std::nullopt;
     }

@@ -53,9 +53,9 @@ void sizepanel::applysize(const sizegroup& group, dimension which) {
     if (!size)
         return;
     const itemproperty property = which == dimension::height ? itemproperty::height : itemproperty::width;
-    const std::vector<layoutitem*>& items = main_.preview().items();
+    previewwindow& preview = main_.preview();
     for (const itemref& item : group.items)
-        items[item.index]->setValue(property, *size);
+        preview.item(item.index).setValue(property, *size);
 }
 
 } // namespace app

@@ -55,15 +55,21 @@ const benchgame& game() {
     return made;
 }
 
-bytespan spanof(gp2::recordpart part) {
+bytespan spanof(std::span<const gp2::fieldrow> rows, std::optional<gp2::fixedfield> fixed) {
     int64_t first = INT64_MAX, end = 0;
-    for (int index = part.first; index < part.end; ++index) {
-        first = std::min<int64_t>(first, gp2::gp2fieldtable[index].position);
-        end = std::max<int64_t>(end, gp2::gp2fieldtable[index].position + 2);
+    for (const gp2::fieldrow& row : rows) {
+        first = std::min<int64_t>(first, row.position);
+        end = std::max<int64_t>(end, row.position + 2);
     }
-    if (part.end == gp2::recordsize && part.first == gp2::ledpart.first)
-        end = gp2::gp2constant.position + 2;
+    if (fixed)
+        end = std::max<int64_t>(end, fixed->position + 2);
     return {first, end - first};
+}
+
+bytespan spanof(gp2::recordpart part) {
+    const auto rows = std::span(gp2::gp2fieldtable).subspan(part.first, part.end - part.first);
+    const bool leds = part.end == gp2::recordsize && part.first == gp2::ledpart.first;
+    return spanof(rows, leds ? std::optional(gp2::gp2constant) : std::nullopt);
 }
 
 bool bareread(const std::string& path, bytespan span) {
@@ -94,14 +100,9 @@ bool barereadwrite(const std::string& path, bytespan span, bool synced) {
 bool writefields(const QString& path, std::span<const gp2::fieldrow> rows,
                  std::optional<gp2::fixedfield> fixed) {
     std::optional<platform::File> file = platform::File::openReadWrite(path);
-    int64_t first = INT64_MAX, last = 0;
-    for (const gp2::fieldrow& row : rows) {
-        first = std::min<int64_t>(first, row.position);
-        last = std::max<int64_t>(last, row.position + 1);
-    }
-    if (fixed)
-        last = std::max<int64_t>(last, fixed->position + 1);
-    std::optional<platform::ByteRange> bytes = file ? file->readRange(first, last) : std::nullopt;
+    const bytespan span = spanof(rows, fixed);
+    std::optional<platform::ByteRange> bytes =
+        file ? file->readRange(span.first, span.first + span.length - 1) : std::nullopt;
     if (!bytes)
         return false;
     for (const gp2::fieldrow& row : rows)

@@ -30,6 +30,8 @@ struct bytespan {
     int64_t first, length;
 };
 bytespan spanof(gp2::recordpart part);
+// The same for any rows of a field table, and a fixed field after them.
+bytespan spanof(std::span<const gp2::fieldrow> rows, std::optional<gp2::fixedfield> fixed = std::nullopt);
 
 // The bare system calls that the program's file services stand for: open, one transfer of a span,
 // close; and for a write that must keep the bytes between the fields, open, one read and one write of

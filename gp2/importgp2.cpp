@@ -62,21 +62,20 @@ constexpr auto ledsizes = std::to_array<ledsize>({
 // holds would not run the box's rule; the rule then sizes the rest of the group.
 void importvalue(app::mainwindow& main, const recordhome& home, int16_t value) {
     if (home.kind == homekind::sizebox)
-        main.preview().items()[app::groupofbox(home.index).items.front().index]->setValue(home.property,
-                                                                                          value);
+        main.preview().item(app::groupofbox(home.index).items.front().index).setValue(home.property, value);
     givevalue(main, home, value);
 }
 
 std::optional<float> sizefrom(app::mainwindow& main, sizesource source, app::itemproperty property) {
     if (source.zone)
-        return main.preview().items()[source.index]->value(property);
+        return main.preview().item(source.index).value(property);
     return app::sizenumber(main.sizebox(source.index).text());
 }
 
 void sizeleds(app::mainwindow& main) {
-    const std::vector<app::layoutitem*>& items = main.preview().items();
+    app::previewwindow& preview = main.preview();
     for (const ledsize& row : ledsizes) {
-        app::layoutitem& led = *items[row.led.index];
+        app::layoutitem& led = preview.item(row.led.index);
         if (const auto height = sizefrom(main, row.height, app::itemproperty::height))
             led.setValue(app::itemproperty::height, *height);
         if (const auto width = sizefrom(main, row.width, app::itemproperty::width))

@@ -9,14 +9,14 @@ namespace gp2 {
 std::optional<int16_t> takevalue(app::mainwindow& main, const recordhome& home) {
     if (home.kind == homekind::sizebox)
         return sizevalue(main.sizebox(home.index).text());
-    return wholevalue(main.preview().items()[home.index]->value(home.property));
+    return wholevalue(main.preview().item(home.index).value(home.property));
 }
 
 void givevalue(app::mainwindow& main, const recordhome& home, int16_t value) {
     if (home.kind == homekind::sizebox)
         main.sizebox(home.index).setText(sizetext(value));
     else
-        main.preview().items()[home.index]->setValue(home.property, value);
+        main.preview().item(home.index).setValue(home.property, value);
 }
 
 } // namespace gp2

@@ -36,10 +36,11 @@ bool withinSizeLimit(off_t end) {
     return false;
 }
 
-int retried(int (*call)(int), int fd) {
+// A call made again for as long as a signal interrupts it.
+template <class Call> int retried(Call call) {
     int result;
     do
-        result = call(fd);
+        result = call();
     while (result != 0 && errno == EINTR);
     return result;
 }
@@ -121,11 +122,11 @@ bool reserve(const std::string& served, int fd, off_t offset, off_t count) {
 }
 
 bool syncData(const std::string& served, int fd) {
-    return allowed(FileStep::sync, served) && retried(::fdatasync, fd) == 0;
+    return allowed(FileStep::sync, served) && retried([fd] { return ::fdatasync(fd); }) == 0;
 }
 
 bool sync(const std::string& served, int fd) {
-    return allowed(FileStep::sync, served) && retried(::fsync, fd) == 0;
+    return allowed(FileStep::sync, served) && retried([fd] { return ::fsync(fd); }) == 0;
 }
 
 bool syncFolder(const std::string& served, const std::string& folder) {
@@ -135,7 +136,7 @@ bool syncFolder(const std::string& served, const std::string& folder) {
     if (handle.fd < 0)
         return false;
     // A file system that cannot sync a folder (EINVAL) keeps its names as it writes them.
-    return retried(::fsync, handle.fd) == 0 || errno == EINVAL;
+    return retried([&handle] { return ::fsync(handle.fd); }) == 0 || errno == EINVAL;
 }
 
 bool mayWrite(const std::string& path) {
@@ -152,11 +153,7 @@ Lock lockWhole(int fd, bool exclusive, bool wait) {
     struct flock whole {};
     whole.l_type = exclusive ? F_WRLCK : F_RDLCK;
     whole.l_whence = SEEK_SET;
-    int result;
-    do
-        result = ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &whole);
-    while (result != 0 && errno == EINTR);
-    if (result == 0)
+    if (retried([&] { return ::fcntl(fd, wait ? F_OFD_SETLKW : F_OFD_SETLK, &whole); }) == 0)
         return Lock::taken;
     return errno == EAGAIN || errno == EACCES ? Lock::held : Lock::unsupported;
 }

@@ -161,22 +161,20 @@ bool matchesPattern(const QString& name, const QString& patterns) {
 std::optional<QStringList> readFolder(const std::string& hostFolder, EntryKind kind,
                                       const FilePattern* pattern, int* error) {
     const std::unique_ptr<DIR, DirCloser> dir(opendir(hostFolder.c_str()));
+    SharedRead& shared = sharedRead();
+    // Which folder it is matters only to a shared read, which may hold it already.
     struct stat folder {};
-    if (!dir || fstat(dirfd(dir.get()), &folder) != 0) {
+    if (!dir || (shared.depth > 0 && fstat(dirfd(dir.get()), &folder) != 0)) {
         if (error)
             *error = errno == ENOENT || errno == ENOTDIR ? pathNotFound : pathFileAccessError;
         return std::nullopt;
     }
-    SharedRead& shared = sharedRead();
-    const bool kept =
-        shared.last && shared.last->device == folder.st_dev && shared.last->inode == folder.st_ino;
-    if (shared.depth == 0 || !kept) {
-        Entries entries = readEntries(dir.get());
-        if (shared.depth == 0)
-            return shown(entries, kind, pattern);
-        entries.device = folder.st_dev;
-        entries.inode = folder.st_ino;
-        shared.last = std::move(entries);
+    if (shared.depth == 0)
+        return shown(readEntries(dir.get()), kind, pattern);
+    if (!shared.last || shared.last->device != folder.st_dev || shared.last->inode != folder.st_ino) {
+        shared.last = readEntries(dir.get());
+        shared.last->device = folder.st_dev;
+        shared.last->inode = folder.st_ino;
     }
     return shown(*shared.last, kind, pattern);
 }

@@ -37,7 +37,8 @@ bool isTemporaryName(std::string_view name) {
     return true;
 }
 
-} // namespace
+// How many random names a write tries before it gives up.
+constexpr int attempts = 8;
 
 std::string temporaryName(const std::string& folder) {
     static constexpr char hex[] = "0123456789abcdef";
@@ -49,25 +50,43 @@ std::string temporaryName(const std::string& folder) {
     return name.append(suffix);
 }
 
+} // namespace
+
+std::optional<std::string> takeTemporaryName(const std::string& folder,
+                                             const std::function<bool(const std::string& name)>& take) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
+        std::string name = temporaryName(folder);
+        if (take(name))
+            return name;
+        if (errno != EEXIST)
+            return std::nullopt;
+    }
+    errno = EEXIST;
+    return std::nullopt;
+}
+
 int createTemporary(const std::string& folder, const std::string& served, std::string& name) {
-    for (int attempt = 0; attempt < temporaryAttempts; ++attempt) {
-        name = temporaryName(folder);
-        Descriptor file(filecalls::open(name, O_WRONLY | O_CREAT | O_EXCL, served));
-        if (file.fd < 0) {
-            if (errno == EEXIST)
-                continue;
-            return -1;
-        }
+    int created = -1;
+    const std::optional<std::string> taken = takeTemporaryName(folder, [&](const std::string& candidate) {
+        Descriptor file(filecalls::open(candidate, O_WRONLY | O_CREAT | O_EXCL, served));
+        if (file.fd < 0)
+            return false;
         // Between the create and the lock another write may take the new file for a stale one and
         // remove it; it holds the lock while it does, so the wait ends once it is gone, and a name that
         // no longer leads to the file is given up for another.
         struct stat status;
         if (filecalls::lockWhole(file.fd, true, true) != filecalls::Lock::held &&
-            fstat(file.fd, &status) == 0 && status.st_nlink > 0)
-            return file.release();
-    }
-    errno = EEXIST;
-    return -1;
+            fstat(file.fd, &status) == 0 && status.st_nlink > 0) {
+            created = file.release();
+            return true;
+        }
+        errno = EEXIST;
+        return false;
+    });
+    if (!taken)
+        return -1;
+    name = *taken;
+    return created;
 }
 
 void removeStaleTemporaries(const std::string& folder) {

@@ -3,16 +3,18 @@
 // pattern, whatever the target is called, each locked for as long as its writer lives, so that a stale
 // one (its writer killed) is told from a live one by its lock alone, in whatever process or container
 // the writer ran.
+#include <functional>
+#include <optional>
 #include <string>
 
 namespace platform {
 
-// How many random names a write tries before it gives up (each is taken only if nobody has it).
-constexpr int temporaryAttempts = 8;
-
-// A new random temporary name in a folder (its path, the folder's "/" included): ".velkaro-" and 16
-// hexadecimal digits, ".tmp".
-std::string temporaryName(const std::string& folder);
+// Takes a random temporary name in a folder (the folder's path, its "/" included): ".velkaro-" and 16
+// hexadecimal digits, ".tmp". `take` makes the name or fails with errno set; a name already there
+// (EEXIST) is given up for another, a few times over. The path taken; nothing, with errno set, when
+// `take` failed otherwise or every name tried was there.
+std::optional<std::string> takeTemporaryName(const std::string& folder,
+                                             const std::function<bool(const std::string& name)>& take);
 
 // Creates, exclusively, a temporary in a folder for the file `served` and locks it; gives its
 // descriptor and sets its path in `name`, or -1 with errno set (EEXIST when every name tried was taken).

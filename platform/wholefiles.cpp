@@ -142,17 +142,10 @@ Outcome writeUnnamed(const Target& target, const Fill& fill) {
     }
     // Linux cannot put an unnamed file in place of another at once: it takes a name of its own for the
     // two calls until the rename.
-    std::optional<std::string> name;
-    for (int attempt = 0; !name && attempt < temporaryAttempts; ++attempt) {
-        name = temporaryName(target.folder());
-        if (!nameUnnamed(file.fd, *name)) {
-            if (errno != EEXIST)
-                return cannotName(errno) ? Outcome::unsupported : Outcome::failed;
-            name.reset();
-        }
-    }
+    const std::optional<std::string> name = takeTemporaryName(
+        target.folder(), [&file](const std::string& candidate) { return nameUnnamed(file.fd, candidate); });
     if (!name)
-        return Outcome::failed;
+        return cannotName(errno) ? Outcome::unsupported : Outcome::failed;
     if (!putInPlace(target, *name)) {
         ::unlink(name->c_str());
         return Outcome::failed;

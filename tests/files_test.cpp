@@ -1,6 +1,7 @@
 #include "platform/filecalls.h"
 #include "platform/files.h"
 #include "platform/wholefiles.h"
+#include "tests/support/livetemporary.h"
 #include "tests/support/prefix.h"
 #include "tests/support/printers.h"
 
@@ -12,6 +13,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <set>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -323,23 +325,8 @@ void PrintTo(const WholeFile& c, std::ostream* out) {
     *out << c.name;
 }
 
-// Descriptors that stand for another running instance: each holds a lock on a temporary of its own.
-std::vector<int> heldLocks;
-
-void holdLocked(const std::string& path) {
-    std::ofstream(path) << "live";
-    const int fd = ::open(path.c_str(), O_RDWR | O_CLOEXEC);
-    struct flock whole {};
-    whole.l_type = F_WRLCK;
-    ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &whole), 0);
-    heldLocks.push_back(fd);
-}
-
-void releaseLocks() {
-    for (const int fd : heldLocks)
-        ::close(fd);
-    heldLocks.clear();
-}
+// The temporaries of another running instance, held while a case writes.
+std::vector<std::unique_ptr<testing_support::LiveTemporary>> liveTemporaries;
 
 // A fault that refuses the first new file the write makes (its unnamed file) with an error number.
 platform::FileFault refusingFirstNewFile(int error) {
@@ -365,7 +352,8 @@ const WholeFile wholeFiles[] = {
      [](const std::string& f) {
          std::ofstream(f + "/SNAP.BMP") << "old content";
          std::ofstream(f + "/.velkaro-0123456789abcdef.tmp") << "stale";
-         holdLocked(f + "/.velkaro-fedcba9876543210.tmp");
+         liveTemporaries.push_back(
+             std::make_unique<testing_support::LiveTemporary>(f + "/.velkaro-fedcba9876543210.tmp"));
          std::ofstream(f + "/.SNAP.BMP.999999999-0.part") << "a name of the user's";
          std::ofstream(f + "/.velkaro-0123456789ABCDEF.tmp") << "not of the pattern";
          fs::create_directory(f + "/.velkaro-aaaaaaaaaaaaaaaa.tmp");
@@ -445,7 +433,7 @@ TEST_P(WholeFileTest, IsWrittenWholeOrNotAtAllAndLeavesNoTemporary) {
     const QByteArray content("the new content");
     const bool written = platform::writeWholeFile("c:\\gp2\\SNAP.BMP", content);
     platform::setFileFault({});
-    releaseLocks();
+    liveTemporaries.clear();
 
     EXPECT_EQ(written, GetParam().written);
     EXPECT_EQ(prefix.readFile("C:\\GP2\\SNAP.BMP"),

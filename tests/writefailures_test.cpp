@@ -15,6 +15,7 @@
 #include "platform/textbox.h"
 #include "tests/gp2fixture.h"
 #include "tests/support/editor.h"
+#include "tests/support/livetemporary.h"
 #include "tests/support/scripted_messages.h"
 
 #include <QAction>
@@ -23,10 +24,10 @@
 #include <QPushButton>
 #include <cctype>
 #include <cerrno>
-#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -52,7 +53,7 @@ struct WriteFailureTest : ::testing::Test {
     std::unique_ptr<app::mainwindow> main = testing_support::makeeditor();
     QString pcxsource = QStringLiteral("C:\\pcx\\COCKPIT.PCX");
     rlimit oldlimit{};
-    std::vector<int> held; // descriptors that stand for another running instance's temporaries
+    std::vector<std::unique_ptr<testing_support::LiveTemporary>> live; // another instance's temporaries
 
     void SetUp() override {
         ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &oldlimit), 0);
@@ -77,18 +78,10 @@ struct WriteFailureTest : ::testing::Test {
     void TearDown() override {
         platform::setFileFault({});
         setrlimit(RLIMIT_FSIZE, &oldlimit);
-        for (const int fd : held)
-            ::close(fd);
     }
 
-    // A temporary that another instance is writing: locked as that instance locks it.
     void holdtemporary(const QString& path) {
-        prefix.writeFile(path, 4, {{1, {'L', 'I', 'V', 'E'}}});
-        const int fd = ::open(prefix.host(path).c_str(), O_RDWR | O_CLOEXEC);
-        struct flock whole {};
-        whole.l_type = F_WRLCK;
-        ASSERT_EQ(fcntl(fd, F_OFD_SETLK, &whole), 0);
-        held.push_back(fd);
+        live.push_back(std::make_unique<testing_support::LiveTemporary>(prefix.host(path)));
     }
     // Makes a file of the patch a link to nothing.
     void dangle(const QString& path) {
